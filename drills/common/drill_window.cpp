@@ -1,0 +1,1 @@
+#include "drills/common/drill_window.h"

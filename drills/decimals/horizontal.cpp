@@ -1,0 +1,1 @@
+#include "drills/decimals/horizontal.h"

@@ -1,0 +1,1 @@
+#include "drills/decimals/long_division.h"

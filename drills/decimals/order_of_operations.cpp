@@ -1,0 +1,1 @@
+#include "drills/decimals/order_of_operations.h"

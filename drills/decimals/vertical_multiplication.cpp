@@ -1,0 +1,1 @@
+#include "drills/decimals/vertical_multiplication.h"

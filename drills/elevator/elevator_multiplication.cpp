@@ -1,0 +1,1 @@
+#include "drills/elevator/elevator_multiplication.h"

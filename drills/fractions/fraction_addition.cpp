@@ -1,0 +1,1 @@
+#include "drills/fractions/fraction_addition.h"

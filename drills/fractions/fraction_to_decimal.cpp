@@ -1,0 +1,1 @@
+#include "drills/fractions/fraction_to_decimal.h"

@@ -1,0 +1,1 @@
+#include "drills/hundred_square/hundred_square.h"

@@ -1,0 +1,1 @@
+#include "drills/hundred_square/word_problem_board.h"

@@ -1,0 +1,157 @@
+#pragma once
+// The control builder: every control of every window is a standard Qt widget, placed in twips,
+// named with its designer name (QObject::objectName, "Text1(3)" for array members) and coloured
+// through its palette. A window's layout is a block of these calls, one line per control.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/look.h"
+
+namespace platform {
+
+// "Label1(3)": the object name of member 3 of a control array.
+QString ArrayName(const char* name, int index);
+
+// How a control looks; every field left out keeps the window's default.
+struct Look {
+  FontSpec font = DefaultFont();
+  std::optional<QColor> face;        // background
+  std::optional<QColor> text;        // text colour
+  Qt::Alignment align = Qt::AlignLeft;
+  bool border = false;               // a single-line border
+  bool autoSize = false;             // a label that sizes itself to its caption
+  bool transparent = false;          // a label drawn over what lies beneath it
+  bool wrap = true;                  // a label wraps its caption within its box
+};
+
+// A label. Clicks on it stop at the label (they never reach the control beneath).
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent);
+  // Sets the caption; a self-sizing label then grows or shrinks to fit it, keeping its top-left.
+  void SetCaption(const QString& caption);
+  void SetAutoSize(bool on) { autoSize_ = on; }
+  bool AutoSize() const { return autoSize_; }
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FitToCaption();
+  bool autoSize_ = false;
+};
+
+// A multi-line text box. Enter makes a line break, which Text() holds as carriage return and
+// line feed, as the box's text always has.
+class MultiLineBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit MultiLineBox(QWidget* parent);
+  QString Text() const;
+  void SetText(const QString& text);
+  void SetAlignment(Qt::Alignment align);
+
+ private:
+  Qt::Alignment align_ = Qt::AlignLeft;
+};
+
+// An option button; a click anywhere on it, its empty right part included, selects it.
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(QWidget* parent);
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
+};
+
+// A picture from the program's resources (":/pictures/NAME.svg").
+class Picture : public QLabel {
+  Q_OBJECT
+ public:
+  enum class Fit { Stretch, Natural };
+  Picture(QWidget* parent, const QString& resource, Fit fit);
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Render();
+  QString resource_;
+  Fit fit_;
+};
+
+// Painted decorations: they take no clicks and lie beneath every other control.
+class Decoration : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { RoundedRectangle, Rectangle, FilledSquare, Line };
+  Decoration(QWidget* parent, Kind kind, QColor colour);
+  Kind ShapeKind() const { return kind_; }
+  QColor Colour() const { return colour_; }
+  void SetLine(QPoint from, QPoint to) { from_ = from; to_ = to; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Kind kind_;
+  QColor colour_;
+  QPoint from_, to_;  // a line's ends, in the widget's own pixels
+};
+
+// --- builders: each places the control at its twips rectangle and names it ---
+
+Label* AddLabel(QWidget* parent, const QString& name, Twips at, const QString& caption,
+                const Look& look = {});
+QLineEdit* AddTextBox(QWidget* parent, const QString& name, Twips at, const Look& look = {});
+MultiLineBox* AddMultiLineBox(QWidget* parent, const QString& name, Twips at,
+                              const Look& look = {});
+QPushButton* AddButton(QWidget* parent, const QString& name, Twips at, const QString& caption,
+                       const Look& look = {});
+// A frame holding option buttons; options are placed relative to it.
+QGroupBox* AddFrame(QWidget* parent, const QString& name, Twips at, const QString& caption,
+                    const Look& look = {});
+OptionButton* AddOption(QWidget* frame, const QString& name, Twips at, const QString& caption,
+                        const Look& look = {});
+Picture* AddPicture(QWidget* parent, const QString& name, Twips at, const QString& resource,
+                    Picture::Fit fit = Picture::Fit::Stretch);
+Decoration* AddShape(QWidget* parent, const QString& name, Twips at, Decoration::Kind kind,
+                     QColor colour);
+// A 2-pixel line from (x1, y1) to (x2, y2) in twips.
+Decoration* AddLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
+                    QColor colour);
+
+// --- reading and writing boxes of either kind ---
+
+QString BoxText(const QWidget* box);
+void SetBoxText(QWidget* box, const QString& text);
+std::string BoxUtf8(const QWidget* box);
+// Sets the text colour of a box or label.
+void SetTextColour(QWidget* control, QColor colour);
+QColor TextColour(const QWidget* control);
+// Sets the face (background) colour of a control.
+void SetFaceColour(QWidget* control, QColor colour);
+QColor FaceColour(const QWidget* control);
+// A control's place and size in twips, for tests and layout checks.
+Twips PlaceOf(const QWidget* control);
+
+}  // namespace platform
