@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the program and runs every test. Usage: scripts/test.sh [BUILD_DIR] [extra cmake args]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+shift || true
+bash "$top/scripts/install-deps.sh"
+# A PDF printer as the default printer, so the printing test prints for real.
+bash "$top/tests/shell/setup_cups_pdf.sh" || echo "note: no CUPS PDF printer; the printing test will be skipped"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" --parallel
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
