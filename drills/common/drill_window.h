@@ -51,6 +51,14 @@ class DrillWindow : public platform::WindowObject {
   platform::Label* ScoreLabel() const { return scoreLabel_; }  // Label17 or Label9
   QGroupBox* Frame1() const { return frame1_; }  // option group, nullptr where absent
   QGroupBox* Frame2() const { return frame2_; }  // level group, nullptr where absent
+  // Option5 + i (i = 0 to 2) of the level group; nullptr where there is none.
+  platform::OptionButton* LevelOption(int i) const;
+  // Option1 + i of the option group; nullptr where there is none.
+  platform::OptionButton* FrameOption(int i) const;
+  platform::Decoration* Shape1() const { return shape1_; }  // clock frame, nullptr in Form8
+  platform::Picture* Image2() const { return image2_; }    // the bear
+  // The sheet header's month, day and name boxes (i = 0, 1, 2).
+  QLineEdit* HeaderBox(int i) const;
 
  protected:
   // The level selected now: 1, 2 or 3 (Option5, Option6, Option7); 1 where there is no group.
@@ -90,6 +98,9 @@ class DrillWindow : public platform::WindowObject {
   platform::Label* scoreLabel_ = nullptr;
   QGroupBox* frame1_ = nullptr;
   QGroupBox* frame2_ = nullptr;
+  platform::Decoration* shape1_ = nullptr;
+  platform::Picture* image2_ = nullptr;
+  std::array<QLineEdit*, 3> headerBoxes_{};
   std::array<platform::OptionButton*, 3> levelOptions_{};   // Option5 .. Option7
   std::vector<platform::OptionButton*> frameOptions_;       // Option1 .. Option4
 };

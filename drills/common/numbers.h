@@ -15,7 +15,9 @@ namespace drills {
 // The general number format: at most 7 significant digits for a single, 15 for a double;
 // a leading "-" for a negative value, "0" before the point of a value below 1, no trailing
 // zeros, no point for a whole value; the exponent form ("1E+07", "3.333334E-02") where the
-// digits do not fit the fixed form. Zero, negative zero included, is "0".
+// digits do not fit the fixed form. Zero, negative zero included, is "0". The digits are the
+// correctly rounded decimal of the value as held (a tie goes to the even digit). Values the
+// drills never show still get a text: infinity "INF" / "-INF", not-a-number "NaN".
 std::string NumberText(float x);
 std::string NumberText(double x);
 std::string NumberText(std::int16_t x);
@@ -24,8 +26,11 @@ std::string NumberText(std::int32_t x);
 // The leading number of an answer box's text (UTF-8). Blanks, tabs, line feeds and ideographic
 // blanks are skipped wherever they stand; full-width digits, signs and point read as their
 // ASCII forms. Then an optional sign, digits with at most one "."; reading stops at the first
-// other character (a carriage return, a letter, a comma, a second point or sign). A text
-// without a leading digit reads 0. Never fails, whatever the text or its length.
+// other character (a carriage return, a letter, a comma, a second point or sign; an exponent
+// letter as in "1e3" and a radix prefix as in "&H10" stop it too, and so does a byte that is not
+// valid UTF-8). A text without a leading digit reads 0. The result is the correctly rounded
+// double of the digits read; a number beyond the double range reads as infinity (and so never
+// matches a single). Never fails, whatever the text or its length.
 double ReadAnswer(std::string_view utf8Text);
 
 // Whether the box's text matches the stored correct value exactly: against a single, the number

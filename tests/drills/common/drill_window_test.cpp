@@ -1,1 +1,670 @@
+// The drill window frame: identity, looks and places of the frame's controls in all eleven
+// windows, and the five handlers (opening, start, clock, grading, closing).
 #include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "drills/common/drill_window.h"
+#include "drills/common/frame_spec.h"
+#include "drills/decimals/horizontal.h"
+#include "drills/decimals/long_division.h"
+#include "drills/decimals/order_of_operations.h"
+#include "drills/decimals/vertical_multiplication.h"
+#include "drills/elevator/elevator_addition.h"
+#include "drills/elevator/elevator_multiplication.h"
+#include "drills/fractions/fraction_addition.h"
+#include "drills/fractions/fraction_subtraction.h"
+#include "drills/fractions/fraction_to_decimal.h"
+#include "drills/hundred_square/hundred_square.h"
+#include "drills/hundred_square/word_problem_board.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include "platform/random.h"
+
+namespace drills {
+
+// Test names and failure messages name the window.
+void PrintTo(const FrameSpec* spec, std::ostream* os) { *os << spec->name; }
+
+namespace {
+
+using platform::Twips;
+
+// A drill with no sheet of its own, to watch the frame's steps: it counts the calls of its
+// bodies, records what the frame had done when its start body ran, and scores what it is told.
+class FrameOnlyDrill final : public DrillWindow {
+ public:
+  FrameOnlyDrill(const FrameSpec& spec, std::function<void()> showMenu)
+      : DrillWindow(spec, std::move(showMenu)) {}
+
+  int starts = 0;
+  int gradings = 0;
+  std::int16_t pointsPerGrading = 0;
+  // At the moment the start body ran:
+  bool gradeButtonHiddenAtDrawing = false;
+  QString scoreTextAtDrawing;
+  std::int16_t scoreAtDrawing = -1;
+  bool clockRunningAtDrawing = false;
+
+  using DrillWindow::SelectedLevel;
+  using DrillWindow::SelectedOption;
+
+ protected:
+  void BuildSheet(platform::FormWidget* window) override {
+    if (Spec().openingText) {
+      label3_ = platform::AddLabel(window, QStringLiteral("Label3"), {240, 1200, 3600, 720},
+                                   QStringLiteral("design text"));
+    }
+  }
+  void ForgetSheet() override { label3_ = nullptr; }
+  void StartBody() override {
+    ++starts;
+    gradeButtonHiddenAtDrawing = Command3()->isHidden();
+    scoreTextAtDrawing = ScoreLabel()->text();
+    scoreAtDrawing = Score;
+    clockRunningAtDrawing = ClockRunning();
+  }
+  void GradeBody() override {
+    ++gradings;
+    Score = static_cast<std::int16_t>(Score + pointsPerGrading);
+  }
+  platform::Label* InstructionLabel() const override { return label3_; }
+
+ private:
+  platform::Label* label3_ = nullptr;
+};
+
+const std::vector<const FrameSpec*>& AllSpecs() {
+  static const std::vector<const FrameSpec*> specs = {
+      &Form2Frame(), &Form3Frame(), &Form4Frame(),  &Form5Frame(),  &Form6Frame(), &Form7Frame(),
+      &Form8Frame(), &Form9Frame(), &Form10Frame(), &Form11Frame(), &Form12Frame()};
+  return specs;
+}
+
+template <typename T = QWidget>
+T* Find(const DrillWindow& drill, const char* name) {
+  return drill.Widget()->findChild<T*>(QString::fromUtf8(name));
+}
+
+std::u32string CodePoints(const QString& text) {
+  const QList<uint> ucs4 = text.toUcs4();
+  return std::u32string(ucs4.begin(), ucs4.end());
+}
+
+// --- the frame's handlers, in every window ---
+
+class FrameTest : public ::testing::TestWithParam<const FrameSpec*> {
+ protected:
+  void SetUp() override {
+    drill_ = std::make_unique<FrameOnlyDrill>(*GetParam(), [this] { ++menuShown_; });
+    drill_->Show();
+    ASSERT_TRUE(drill_->IsOpen());
+  }
+  void TearDown() override { drill_.reset(); }
+
+  const FrameSpec& spec() const { return *GetParam(); }
+  QString Seconds() const { return drill_->Label4()->text(); }
+  QString ScoreText() const { return drill_->ScoreLabel()->text(); }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) drill_->TickClock();
+  }
+
+  std::unique_ptr<FrameOnlyDrill> drill_;
+  int menuShown_ = 0;
+};
+
+TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
+  auto* window = drill_->Widget();
+  EXPECT_EQ(window->objectName().toStdString(), spec().name);
+  EXPECT_EQ(window->windowTitle().toStdString(), spec().caption);
+  EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(spec().clientWidth),
+                                  platform::TwipsToPixels(spec().clientHeight)));
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 255, 255));
+
+  QTimer* timer = drill_->Timer1();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->parent(), window);
+  EXPECT_EQ(timer->objectName(), "Timer1");
+  EXPECT_EQ(timer->interval(), 1000);
+  EXPECT_FALSE(drill_->ClockRunning());
+  EXPECT_EQ(Seconds(), "");
+  EXPECT_EQ(ScoreText(), "");
+  EXPECT_EQ(drill_->ElapsedSeconds, 0);
+  EXPECT_FALSE(drill_->Command3()->isHidden());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(drill_->HeaderBox(i)->text(), "");
+  EXPECT_EQ(drill_->starts, 0);
+}
+
+TEST_P(FrameTest, EachTickAddsOneSecondFromTheLastStart) {
+  drill_->StartDrill();
+  EXPECT_TRUE(drill_->ClockRunning());
+  EXPECT_EQ(Seconds(), "");
+  Ticks(5);
+  EXPECT_EQ(Seconds(), "5");
+  EXPECT_EQ(drill_->ElapsedSeconds, 5);
+  EXPECT_EQ(drill_->TickInterval, 1000);
+  EXPECT_EQ(drill_->TickSeconds, 1);
+
+  // A second start while the clock runs empties the seconds, counts from 0 and draws anew.
+  drill_->StartDrill();
+  EXPECT_EQ(drill_->starts, 2);
+  EXPECT_TRUE(drill_->ClockRunning());
+  EXPECT_EQ(Seconds(), "");
+  EXPECT_EQ(drill_->ElapsedSeconds, 0);
+  Ticks(1);
+  EXPECT_EQ(Seconds(), "1");
+}
+
+TEST_P(FrameTest, GradingStopsTheClockAndKeepsTheLastCount) {
+  drill_->StartDrill();
+  Ticks(7);
+  drill_->pointsPerGrading = 40;
+  drill_->GradeDrill();
+  EXPECT_FALSE(drill_->ClockRunning());
+  EXPECT_EQ(Seconds(), "7");
+  EXPECT_EQ(drill_->Score, 40);
+
+  // Grading again starts from 0 points and leaves the seconds as they are.
+  drill_->GradeDrill();
+  EXPECT_EQ(drill_->Score, 40);
+  EXPECT_EQ(drill_->gradings, 2);
+  EXPECT_EQ(Seconds(), "7");
+  EXPECT_FALSE(drill_->ClockRunning());
+}
+
+TEST_P(FrameTest, StartEmptiesTheScoreExceptInTheElevatorDrills) {
+  drill_->pointsPerGrading = 60;
+  drill_->StartDrill();
+  drill_->GradeDrill();
+  const QString graded = ScoreText();
+  ASSERT_FALSE(graded.isEmpty());
+
+  drill_->StartDrill();
+  EXPECT_EQ(drill_->scoreAtDrawing, 0);  // Score is 0 before anything is drawn
+  const bool keeps = std::string(spec().name) == "Form9" || std::string(spec().name) == "Form12";
+  EXPECT_EQ(spec().startEmptiesScore, !keeps);
+  EXPECT_EQ(drill_->scoreTextAtDrawing, keeps ? graded : QString());
+  EXPECT_EQ(ScoreText(), keeps ? graded : QString());
+}
+
+TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInForm3AndForm8) {
+  const std::string name = spec().name;
+  const bool hides = name == "Form3" || name == "Form8";
+  drill_->StartDrill();
+  drill_->GradeDrill();
+  EXPECT_EQ(drill_->Command3()->isVisible(), !hides);
+
+  drill_->StartDrill();
+  EXPECT_TRUE(drill_->Command3()->isVisible());
+  // Form8 shows it before drawing, Form3 only after the clock is running.
+  if (name == "Form8") {
+    EXPECT_FALSE(drill_->gradeButtonHiddenAtDrawing);
+  }
+  if (name == "Form3") {
+    EXPECT_TRUE(drill_->gradeButtonHiddenAtDrawing);
+  }
+}
+
+TEST_P(FrameTest, PrintButtonDoesNothing) {
+  drill_->StartDrill();
+  Ticks(3);
+  QPushButton* print = drill_->Command5();
+  EXPECT_EQ(print->text(), "いんさつ");
+  ASSERT_TRUE(print->isVisible());
+  QTest::mouseClick(print, Qt::LeftButton);
+  EXPECT_TRUE(drill_->IsOpen());
+  EXPECT_TRUE(drill_->ClockRunning());
+  EXPECT_EQ(Seconds(), "3");
+  EXPECT_EQ(drill_->starts, 1);
+  EXPECT_EQ(drill_->gradings, 0);
+  EXPECT_EQ(menuShown_, 0);
+}
+
+TEST_P(FrameTest, ButtonsRunTheirHandlers) {
+  ASSERT_TRUE(drill_->Command1()->isVisible());
+  QTest::mouseClick(drill_->Command1(), Qt::LeftButton);
+  EXPECT_EQ(drill_->starts, 1);
+  EXPECT_TRUE(drill_->ClockRunning());
+  QTest::mouseClick(drill_->Command3(), Qt::LeftButton);
+  EXPECT_EQ(drill_->gradings, 1);
+  EXPECT_FALSE(drill_->ClockRunning());
+}
+
+TEST_P(FrameTest, CloseButtonShowsTheMenuAndClosesKeepingTheFields) {
+  drill_->pointsPerGrading = 80;
+  drill_->StartDrill();
+  Ticks(4);
+  drill_->GradeDrill();
+  EXPECT_EQ(drill_->Command2()->text().toStdString(), spec().closeCaption);
+  ASSERT_TRUE(drill_->Command2()->isVisible());
+  QTest::mouseClick(drill_->Command2(), Qt::LeftButton);
+  EXPECT_EQ(menuShown_, 1);
+  EXPECT_FALSE(drill_->IsOpen());
+  EXPECT_EQ(drill_->Label4(), nullptr);
+  EXPECT_EQ(drill_->Timer1(), nullptr);
+  EXPECT_EQ(drill_->Score, 80);
+  EXPECT_EQ(drill_->ElapsedSeconds, 4);
+
+  // Handlers reaching a closed window change nothing.
+  drill_->TickClock();
+  drill_->StartDrill();
+  drill_->GradeDrill();
+  EXPECT_EQ(drill_->ElapsedSeconds, 4);
+  EXPECT_EQ(drill_->Score, 80);
+  EXPECT_EQ(drill_->starts, 1);
+}
+
+TEST_P(FrameTest, CloseBoxClosesWithoutTheMenu) {
+  drill_->StartDrill();
+  drill_->Widget()->close();
+  EXPECT_FALSE(drill_->IsOpen());
+  EXPECT_EQ(menuShown_, 0);
+}
+
+TEST_P(FrameTest, ReopeningShowsTheDesignStateAndKeepsTheFields) {
+  if (drill_->Frame2()) drill_->LevelOption(2)->setChecked(true);
+  if (drill_->Frame1()) drill_->FrameOption(1)->setChecked(true);
+  drill_->HeaderBox(2)->setText(QStringLiteral("たろう"));
+  drill_->pointsPerGrading = 20;
+  drill_->StartDrill();
+  Ticks(2);
+  drill_->GradeDrill();
+  EXPECT_EQ(drill_->SelectedLevel(), drill_->Frame2() ? 3 : 1);
+  EXPECT_EQ(drill_->SelectedOption(), drill_->Frame1() ? 1 : 0);
+
+  drill_->Close();
+  drill_->Show();
+  ASSERT_TRUE(drill_->IsOpen());
+  EXPECT_EQ(drill_->SelectedLevel(), 1);
+  EXPECT_EQ(drill_->SelectedOption(), 0);
+  if (drill_->Frame2()) {
+    EXPECT_TRUE(drill_->LevelOption(0)->isChecked());
+    EXPECT_FALSE(drill_->LevelOption(2)->isChecked());
+  }
+  if (drill_->Frame1()) {
+    EXPECT_TRUE(drill_->FrameOption(0)->isChecked());
+    EXPECT_FALSE(drill_->FrameOption(1)->isChecked());
+  }
+  EXPECT_EQ(drill_->HeaderBox(2)->text(), "");
+  EXPECT_EQ(Seconds(), "");
+  EXPECT_EQ(ScoreText(), "");
+  EXPECT_FALSE(drill_->ClockRunning());
+  EXPECT_EQ(drill_->Score, 20);
+  EXPECT_EQ(drill_->ElapsedSeconds, 2);
+  EXPECT_EQ(drill_->TickInterval, 1000);
+}
+
+TEST_P(FrameTest, SecondsStopAtTheLargest16BitValue) {
+  drill_->StartDrill();
+  drill_->ElapsedSeconds = 32766;
+  Ticks(1);
+  EXPECT_EQ(drill_->ElapsedSeconds, 32767);
+  EXPECT_EQ(Seconds(), "32767");
+  Ticks(3);
+  EXPECT_EQ(drill_->ElapsedSeconds, 32767);
+  EXPECT_EQ(Seconds(), "32767");
+}
+
+TEST_P(FrameTest, OpeningTextReplacesTheInstructionDesignText) {
+  const QLabel* label3 = Find<QLabel>(*drill_, "Label3");
+  if (!spec().openingText) {
+    EXPECT_EQ(label3, nullptr);
+    return;
+  }
+  ASSERT_NE(label3, nullptr);
+  EXPECT_EQ(label3->text().toStdString(), spec().openingText);
+}
+
+TEST_P(FrameTest, OpeningReseedsTheGeneratorButKeepsAScript) {
+  drill_->Close();
+  platform::ScriptRandom({0.25f, 0.5f});
+  drill_->Show();
+  EXPECT_EQ(platform::ScriptedRandomLeft(), 2u);
+  EXPECT_EQ(platform::NextRandom(), 0.25f);
+  platform::ClearRandomScript();
+}
+
+std::string SpecName(const ::testing::TestParamInfo<const FrameSpec*>& info) {
+  return info.param->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FrameTest, ::testing::ValuesIn(AllSpecs()), SpecName);
+
+// --- score texts ---
+
+struct ScoreCase {
+  const FrameSpec& (*spec)();
+  std::int16_t score;
+  const char* text;
+};
+
+TEST(ScoreText, IsWrittenAsEachWindowWritesIt) {
+  const ScoreCase cases[] = {
+      {Form2Frame, 100, "  100  てん "}, {Form2Frame, 0, "  0  てん "},
+      {Form3Frame, 85, "  85  てん "},   {Form4Frame, 90, "90 /90てん "},
+      {Form4Frame, 6, "6 /90てん "},     {Form5Frame, 75, "75てん／100てん"},
+      {Form6Frame, 5, "5  てん "},       {Form7Frame, 100, "100  てん "},
+      {Form8Frame, 0, "0てん／100てん"}, {Form9Frame, 84, "84  てん "},
+      {Form10Frame, 99, "99  てん "},    {Form11Frame, 1, "1  てん "},
+      {Form12Frame, 70, "70  てん "},
+  };
+  for (const ScoreCase& c : cases) {
+    SCOPED_TRACE(std::string(c.spec().name) + " " + c.text);
+    FrameOnlyDrill drill(c.spec(), [] {});
+    drill.Show();
+    drill.pointsPerGrading = c.score;
+    drill.GradeDrill();
+    EXPECT_EQ(drill.ScoreLabel()->text().toStdString(), c.text);
+  }
+}
+
+TEST(ScoreText, BlanksAndSlashAreExact) {
+  // "  てん ": two ASCII blanks, てん, one ASCII blank; the slash of ／100 is full-width.
+  EXPECT_EQ(CodePoints(QString::fromUtf8(Form9Frame().scoreSuffix)),
+            (std::u32string{U' ', U' ', U'て', U'ん', U' '}));
+  EXPECT_EQ(CodePoints(QString::fromUtf8(Form2Frame().scorePrefix)), U"  ");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(Form5Frame().scoreSuffix)),
+            (std::u32string{U'て', U'ん', 0xFF0F, U'1', U'0', U'0', U'て', U'ん'}));
+  EXPECT_EQ(CodePoints(QString::fromUtf8(Form4Frame().scoreSuffix)), U" /90てん ");
+}
+
+// --- opening texts ---
+
+TEST(OpeningText, CodePointsAreExact) {
+  const std::u32string ideographic(1, U'\u3000');
+  const std::u32string tail =
+      U"レベル" + ideographic + U"を えらんで" + ideographic + U"   つぎに かいし をおしてね";
+  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningChooseMultiplyDivide)),
+            U"はじめに かけ算か、わり算、か えらんでください。" + std::u32string(18, U' ') + tail);
+  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningChooseAddSubtract)),
+            U"はじめに たしざんか、ひきざん、か えらんでください。" + std::u32string(18, U' ') +
+                tail);
+  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningPressStart)), U" スタート をおしてね ！");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningPressStart)).back(), U'\uFF01');
+}
+
+TEST(OpeningText, WindowsShowTheirText) {
+  struct Case {
+    std::function<std::unique_ptr<DrillWindow>()> make;
+    const char* text;
+  };
+  const auto none = [] {};
+  const Case cases[] = {
+      {[&] { return std::make_unique<Form6>(none); }, kOpeningChooseMultiplyDivide},
+      {[&] { return std::make_unique<Form7>(none); }, kOpeningChooseAddSubtract},
+      {[&] { return std::make_unique<Form10>(none); }, kOpeningChooseAddSubtract},
+      {[&] { return std::make_unique<Form11>(none); }, kOpeningPressStart},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<DrillWindow> drill = c.make();
+    SCOPED_TRACE(drill->Spec().name);
+    drill->Show();
+    const QLabel* label3 = Find<QLabel>(*drill, "Label3");
+    ASSERT_NE(label3, nullptr);
+    EXPECT_EQ(label3->text().toStdString(), c.text);
+  }
+}
+
+// --- places and looks, in the real windows ---
+
+using MakeDrill = std::function<std::unique_ptr<DrillWindow>(std::function<void()>)>;
+
+template <typename Form>
+MakeDrill Maker() {
+  return [](std::function<void()> menu) { return std::make_unique<Form>(std::move(menu)); };
+}
+
+struct Pt {
+  int left, top;
+};
+
+// One line a window, as the frame's places are designed (twips).
+struct FramePlaces {
+  const char* name;
+  MakeDrill make;
+  Pt start, grade, close, print;
+  std::optional<Pt> levelGroup;
+  std::optional<Twips> optionGroup;
+  Pt clockCaption, seconds;
+  std::optional<Twips> clockFrame;
+  const char* scoreName;
+  Twips score;
+  const char* pictureName;
+  Pt picture;
+};
+
+void PrintTo(const FramePlaces& places, std::ostream* os) { *os << places.name; }
+
+const std::vector<FramePlaces>& Places() {
+  static const std::vector<FramePlaces> places = {
+      {"Form2", Maker<Form2>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
+       Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
+       Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
+      {"Form3", Maker<Form3>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
+       Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
+       Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
+      {"Form4", Maker<Form4>(), {8040, 360}, {8040, 840}, {8040, 1320}, {8040, 1800},
+       Pt{7680, 3000}, std::nullopt, {5640, 1800}, {6360, 1800}, Twips{5520, 1680, 1575, 495},
+       "Label17", {5520, 1200, 1455, 375}, "Image2(1)", {4080, 1200}},
+      {"Form5", Maker<Form5>(), {7560, 480}, {7560, 960}, {7560, 1440}, {7560, 4920},
+       Pt{7560, 2520}, std::nullopt, {7800, 3960}, {7800, 4200}, Twips{7680, 3960, 975, 615},
+       "Label17", {6120, 1200, 1095, 375}, "Image2", {4680, 960}},
+      {"Form6", Maker<Form6>(), {7680, 720}, {3480, 7320}, {7680, 1680}, {7680, 6240},
+       Pt{7680, 4680}, Twips{7680, 3000, 1215, 1455}, {6720, 7440}, {7800, 7440},
+       Twips{6600, 7320, 2175, 735}, "Label9", {4440, 7320, 1095, 495}, "Image2", {5160, 1200}},
+      {"Form7", Maker<Form7>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+       Pt{7680, 4320}, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
+       "Label9", {4440, 6960, 1455, 495}, "Image2", {6240, 1080}},
+      {"Form8", Maker<Form8>(), {7680, 240}, {7680, 720}, {7680, 1200}, {7680, 1680},
+       Pt{7560, 4320}, std::nullopt, {7320, 3120}, {7320, 3360}, std::nullopt, "Label17",
+       {7320, 2520, 1215, 495}, "Image2(1)", {6240, 1200}},
+      {"Form9", Maker<Form9>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
+       Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
+       Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
+      {"Form10", Maker<Form10>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+       Pt{7680, 4320}, Twips{7680, 2160, 1215, 2055}, {6720, 7080}, {7800, 7080},
+       Twips{6600, 6960, 2175, 735}, "Label9", {4440, 6960, 1095, 495}, "Image2", {5880, 5640}},
+      {"Form11", Maker<Form11>(), {7680, 840}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+       std::nullopt, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
+       "Label9", {4440, 6960, 1215, 495}, "Image2", {5880, 5400}},
+      {"Form12", Maker<Form12>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
+       Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
+       Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
+  };
+  return places;
+}
+
+// The control stands at its twips place, within a pixel of rounding; a size of 0 is not checked.
+void ExpectAt(const DrillWindow& drill, const char* name, Twips at) {
+  SCOPED_TRACE(name);
+  const QWidget* control = Find(drill, name);
+  ASSERT_NE(control, nullptr);
+  const QRect want = platform::ToPixels(at);
+  const QRect got = control->geometry();
+  EXPECT_NEAR(got.left(), want.left(), 1);
+  EXPECT_NEAR(got.top(), want.top(), 1);
+  if (at.width > 0) {
+    EXPECT_NEAR(got.width(), want.width(), 1);
+  }
+  if (at.height > 0) {
+    EXPECT_NEAR(got.height(), want.height(), 1);
+  }
+}
+
+class FramePlacesTest : public ::testing::TestWithParam<FramePlaces> {};
+
+TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
+  const FramePlaces& p = GetParam();
+  std::unique_ptr<DrillWindow> drill = p.make([] {});
+  drill->Show();
+  ASSERT_EQ(drill->Widget()->objectName().toStdString(), p.name);
+  const int buttonWidth = std::string(p.name) == "Form8" ? 975 : 855;
+  ExpectAt(*drill, "Command1", {p.start.left, p.start.top, buttonWidth, 375});
+  ExpectAt(*drill, "Command3", {p.grade.left, p.grade.top, buttonWidth, 375});
+  ExpectAt(*drill, "Command2", {p.close.left, p.close.top, buttonWidth, 375});
+  ExpectAt(*drill, "Command5", {p.print.left, p.print.top, buttonWidth, 375});
+  if (p.levelGroup) {
+    ExpectAt(*drill, "Frame2", {p.levelGroup->left, p.levelGroup->top, 1215, 1335});
+    ExpectAt(*drill, "Option5", {120, 240, 975, 285});
+    ExpectAt(*drill, "Option7", {120, 960, 975, 255});
+  } else {
+    EXPECT_EQ(drill->Frame2(), nullptr);
+    EXPECT_EQ(Find(*drill, "Option5"), nullptr);
+  }
+  if (p.optionGroup) {
+    ExpectAt(*drill, "Frame1", *p.optionGroup);
+    EXPECT_EQ(drill->Frame1()->isVisible(), std::string(p.name) != "Form12");
+  } else {
+    EXPECT_EQ(drill->Frame1(), nullptr);
+  }
+  ExpectAt(*drill, "Label5", {p.clockCaption.left, p.clockCaption.top, 0, 0});
+  ExpectAt(*drill, "Label4", {p.seconds.left, p.seconds.top, 0, 0});
+  if (p.clockFrame) {
+    ExpectAt(*drill, "Shape1", *p.clockFrame);
+  } else {
+    EXPECT_EQ(Find(*drill, "Shape1"), nullptr);
+  }
+  ExpectAt(*drill, p.scoreName, p.score);
+  EXPECT_EQ(drill->ScoreLabel()->objectName().toStdString(), p.scoreName);
+  ExpectAt(*drill, p.pictureName, {p.picture.left, p.picture.top, 1200, 1200});
+}
+
+std::string PlacesName(const ::testing::TestParamInfo<FramePlaces>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FramePlacesTest, ::testing::ValuesIn(Places()),
+                         PlacesName);
+
+// A sample of the sheet header: the month box, the name caption, the name box and the rules.
+struct HeaderPlaces {
+  MakeDrill make;
+  const char* month;
+  Twips monthAt;
+  const char* nameCaption;
+  Twips nameCaptionAt;
+  const char* nameBox;
+  Twips nameBoxAt;
+  std::vector<std::pair<const char*, int>> lines;  // name, y
+  int linesEnd;
+};
+
+TEST(SheetHeader, StandsWhereEachWindowHasIt) {
+  const HeaderPlaces cases[] = {
+      {Maker<Form2>(), "Text11(0)", {840, 600, 495, 375}, "Label8(9)", {4080, 600, 855, 375},
+       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7320},
+      {Maker<Form4>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
+       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(2)", 480}, {"Line1(3)", 1080}}, 7320},
+      {Maker<Form5>(), "Text11(6)", {840, 600, 495, 360}, "Label7(3)", {4080, 600, 615, 255},
+       "Text11(5)", {4800, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(2)", 1080}}, 7320},
+      {Maker<Form7>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
+       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(0)", 1080}}, 7320},
+      {Maker<Form8>(), "Text11(0)", {600, 600, 495, 375}, "Label8(13)", {3840, 600, 855, 375},
+       "Text11(2)", {4800, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7080},
+      {Maker<Form12>(), "Text11(0)", {3360, 120, 495, 375}, "Label8", {5400, 120, 735, 375},
+       "Text11(2)", {6120, 120, 1695, 375}, {{"Line1(2)", 600}}, 7320},
+  };
+  for (const HeaderPlaces& c : cases) {
+    std::unique_ptr<DrillWindow> drill = c.make([] {});
+    drill->Show();
+    SCOPED_TRACE(drill->Spec().name);
+    ExpectAt(*drill, c.month, c.monthAt);
+    ExpectAt(*drill, c.nameCaption, c.nameCaptionAt);
+    ExpectAt(*drill, c.nameBox, c.nameBoxAt);
+    EXPECT_EQ(Find<QLabel>(*drill, c.nameCaption)->text(), "名前");
+    EXPECT_EQ(Find<QLineEdit>(*drill, c.month)->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(Find<QLineEdit>(*drill, c.nameBox)->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+    for (const auto& [name, y] : c.lines) {
+      SCOPED_TRACE(name);
+      const auto* line = Find<platform::Decoration>(*drill, name);
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->Colour(), QColor(255, 0, 0));
+      // The line's widget spares 2 pixels on every side of the line.
+      const QRect g = line->geometry();
+      EXPECT_NEAR(g.top() + 2, platform::TwipsToPixels(y), 1);
+      EXPECT_NEAR(g.left() + 2, platform::TwipsToPixels(120), 1);
+      EXPECT_NEAR(g.right() - 2, platform::TwipsToPixels(c.linesEnd), 1);
+    }
+  }
+}
+
+// --- looks ---
+
+TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
+  for (const FrameSpec* spec : AllSpecs()) {
+    SCOPED_TRACE(spec->name);
+    FrameOnlyDrill drill(*spec, [] {});
+    drill.Show();
+    const std::string name = spec->name;
+
+    for (QPushButton* button : {drill.Command1(), drill.Command2(), drill.Command3(),
+                                drill.Command5()}) {
+      EXPECT_EQ(platform::FaceColour(button), QColor(192, 192, 255));
+      EXPECT_EQ(QFontInfo(button->font()).family(), "IPAPMincho");
+      EXPECT_TRUE(button->font().bold());
+      EXPECT_DOUBLE_EQ(button->font().pointSizeF(), name == "Form8" ? 9.75 : 9.0);
+    }
+    EXPECT_EQ(drill.Command1()->text(), "スタート");
+    EXPECT_EQ(drill.Command3()->text(), "さいてん");
+
+    if (QGroupBox* levels = drill.Frame2()) {
+      EXPECT_EQ(levels->title(), "レベル");
+      EXPECT_EQ(platform::FaceColour(levels), QColor(192, 192, 255));
+      EXPECT_EQ(drill.LevelOption(0)->text(), "ﾚﾍﾞﾙ１");
+      EXPECT_EQ(drill.LevelOption(2)->text(), "ﾚﾍﾞﾙ３");
+      EXPECT_EQ(platform::FaceColour(drill.LevelOption(1)), QColor(255, 255, 255));
+      if (name == "Form2" || name == "Form3" || name == "Form5") {
+        EXPECT_EQ(platform::TextColour(levels), QColor(0, 0, 255));
+      }
+      if (name == "Form6" || name == "Form7" || name == "Form10") {
+        EXPECT_EQ(platform::TextColour(levels), QColor(0, 0, 192));
+      }
+      if (name == "Form9" || name == "Form12") {
+        EXPECT_FALSE(drill.LevelOption(0)->font().bold());
+      }
+      if (name == "Form4" || name == "Form8") {
+        EXPECT_TRUE(drill.LevelOption(0)->font().bold());
+      }
+    }
+    if (QGroupBox* options = drill.Frame1()) {
+      EXPECT_EQ(options->title(), "えらんでね");
+      EXPECT_EQ(platform::TextColour(options), QColor(0, 0, 192));
+      EXPECT_EQ(drill.FrameOption(0)->text().toStdString(), spec->options.front().caption);
+    }
+
+    const bool large = name == "Form6" || name == "Form7" || name == "Form10" || name == "Form11";
+    EXPECT_EQ(drill.Label5()->text(), "タイム");
+    EXPECT_EQ(platform::FaceColour(drill.Label5()),
+              large ? QColor(255, 255, 255) : QColor(255, 128, 128));
+    EXPECT_DOUBLE_EQ(drill.Label4()->font().pointSizeF(),
+                     large ? 14.25
+                           : (name == "Form2" || name == "Form3" || name == "Form5" ? 9.75 : 12));
+    EXPECT_TRUE(drill.Label4()->AutoSize());
+    EXPECT_EQ(drill.Label4()->frameShape(), QFrame::Box);
+
+    const bool lilac = std::string(spec->scoreLabelName) == "Label9";
+    EXPECT_EQ(lilac, large);
+    EXPECT_EQ(platform::FaceColour(drill.ScoreLabel()),
+              lilac ? QColor(255, 192, 255) : QColor(255, 128, 128));
+    EXPECT_EQ(drill.ScoreLabel()->frameShape(), lilac ? QFrame::Box : QFrame::NoFrame);
+    const bool centred = name == "Form4" || name == "Form9" || name == "Form12";
+    EXPECT_EQ(drill.ScoreLabel()->alignment() & Qt::AlignHorizontal_Mask,
+              centred ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
+}
+
+}  // namespace
+}  // namespace drills

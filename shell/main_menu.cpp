@@ -1,0 +1,217 @@
+#include "shell/main_menu.h"
+
+#include <QApplication>
+#include <optional>
+
+#include "platform/seams.h"
+
+namespace shell {
+namespace {
+
+using platform::Gothic;
+using platform::Look;
+using platform::Rgb;
+using platform::Twips;
+
+const QColor kPink = Rgb(255, 128, 255);
+
+// One row of the menu: its top, the sizes of its title and description boxes, and the colour
+// of its description (none: the window's text colour).
+struct Row {
+  int top;
+  int titleWidth, titleHeight;
+  int descriptionWidth, descriptionHeight;
+  std::optional<QColor> colour;
+};
+
+const std::array<Row, Form1::kDrillRows>& Rows() {
+  static const std::array<Row, Form1::kDrillRows> rows = {{
+      {1320, 1215, 255, 5175, 375, Rgb(255, 0, 255)},
+      {1800, 1215, 255, 5175, 375, Rgb(0, 0, 192)},
+      {2280, 1335, 255, 6015, 615, Rgb(0, 0, 0)},
+      {2880, 1215, 255, 5895, 615, Rgb(192, 0, 0)},
+      {3480, 1335, 375, 5895, 375, Rgb(0, 0, 192)},
+      {3960, 1215, 375, 5895, 615, Rgb(255, 0, 255)},
+      {4560, 1335, 255, 5895, 375, std::nullopt},
+      {5040, 1335, 255, 5895, 375, std::nullopt},
+      {5520, 1335, 255, 5895, 375, Rgb(255, 0, 255)},
+      {6000, 975, 375, 5895, 615, std::nullopt},
+      {6600, 1335, 375, 5895, 375, Rgb(255, 0, 0)},
+  }};
+  return rows;
+}
+
+}  // namespace
+
+Form1::Form1(std::function<void(int)> openDrill, std::function<void()> quitProgram)
+    : openDrill_(std::move(openDrill)), quitProgram_(std::move(quitProgram)) {}
+
+const QString& Form1::Caption() {
+  static const QString caption = QStringLiteral("Korvi   ペルノ");
+  return caption;
+}
+
+const QString& Form1::WelcomeText() {
+  static const QString text = QStringLiteral(
+      "ようこそ コルビ 算数塾へ        あなたは  計算が 得意ですか？    苦手な人も 大丈夫！  "
+      "さいしょは みんな できなかったんだよ！   この ソフトで 毎日 あそんで ください。    "
+      "ゲームをたのしむ        みたいに ね！   できなかったら さいてんを  おせば 答えが       "
+      "すぐに  みれるから！  ただ  なぜ まちがったか  自分で 考えて  再チャレンジしてみょうね！");
+  return text;
+}
+
+const QString& Form1::Title(int k) {
+  static const std::array<QString, kDrillRows> titles = {
+      QStringLiteral("分数のたし算"),
+      QStringLiteral("分数のひき算"),
+      QStringLiteral("小数の かけ算"),
+      QStringLiteral("小数の わり算"),
+      QStringLiteral("小数のかけ算、わり算"),
+      QStringLiteral("計算の順序    （小数）"),
+      QStringLiteral("分数から小数"),
+      QStringLiteral("エレベーター"),
+      QStringLiteral("百ますゲーム"),
+      QStringLiteral("百ます応用問題"),
+      QStringLiteral("エレベーター    かけ算、わり算"),
+  };
+  return titles[static_cast<size_t>(k)];
+}
+
+const QString& Form1::Description(int k) {
+  static const std::array<QString, kDrillRows> descriptions = {
+      QStringLiteral("分数は小数と同じように１より小さい量をあらわします。仮分数から、  "
+                     "帯分数へとレベルをあげてください。くりあがりをりかいしてね！"),
+      QStringLiteral("分数は小数と同じように１より小さい量をあらわします。仮分数から、  "
+                     "帯分数へとレベルをあげてください。くりさがりをりかいしてね！"),
+      QStringLiteral("小数のかけ算は小数点の位置にきおつけよう。１つちがうと１けた違ってきます。 "
+                     "かけ算では小数点の位置はかけあわせる数字の小数点以下の数が２個であれば、"
+                     "答えの小数点以下の数も2個になります。"),
+      QStringLiteral("小数のわり算は わる数を一度10倍、100倍したりして整数になおします。"
+                     "その時わられる数も同じ数をかけて計算します。こたえを出す時はそれで良いのですが、"
+                     "しかし あまりを出す時は、必ずもとの小数点の位置にもどしいます。"),
+      QStringLiteral("横式の小数のかけ算、わり算も上にかいてあることを守って 位取りにきおつけてください。"),
+      QStringLiteral("３っ以上の数を計算する時は　きまりがあります。       "
+                     "１）左の計算から計算していく。   "
+                     "２）かけ算、わり算はたし算、ひき算より先に計算する。     "
+                     "３）　（　）の中を先に計算する。   ３つの きまりを まもろう！"),
+      QStringLiteral("分数を小数になおすことで 分数の数字の大きさをりかいします。"
+                     "計算自体は分子を分母でわれば小数になおせます。"),
+      QStringLiteral("６だんのエレベーター式たし算、ひき算。レベルが上がると けっこういきついよ  "
+                     "くりかえしチャレンジして、タイムをあげよう！"),
+      QStringLiteral("百ます たし算、ひき算、かけ算、わり算、計算能力アップにさいてきです。    "
+                     "わり算は 整数部分までこたえよう。"),
+      QStringLiteral("百ますでのおうよう問題。  文の 理解力、自分で 考える力が つきます。      "
+                     "すきなところを クリックして、 毎日 １こ で いいから といてみよう。"
+                     "問題の種類が多いから、はまると結構おもしろいよ！"),
+      QStringLiteral("６だんのエレベーター式かけ算、わり算。 計算 けっこういきついよ  "
+                     "くりかえしチャレンジして、タイムをあげよう！"),
+  };
+  return descriptions[static_cast<size_t>(k)];
+}
+
+platform::FormWidget* Form1::Build() {
+  auto* window = new platform::FormWidget(
+      QStringLiteral("Form1"), Caption(), 8595, 7395,
+      QApplication::palette().color(QPalette::Window), Qt::Window);
+
+  // The sky first, so that it lies behind every other control; then the four small pictures
+  // that only the picture show moves (some of them outside the client area at design).
+  images_[0] = platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
+                                    QStringLiteral(":/pictures/sky.svg"),
+                                    platform::Picture::Fit::Natural);
+  QObject::connect(images_[0], &platform::Picture::clicked, window, [this] { PlayPictureShow(); });
+  images_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
+                                    QStringLiteral(":/pictures/aeroplane.svg"));
+  images_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
+                                    QStringLiteral(":/pictures/shuttle.svg"));
+  images_[3] = platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
+                                    QStringLiteral(":/pictures/cars.svg"));
+  images_[4] = platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
+                                    QStringLiteral(":/pictures/noentry.svg"));
+
+  Look welcome;
+  welcome.transparent = true;
+  label1_ = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
+                               WelcomeText(), welcome);
+
+  for (int k = 0; k < kDrillRows; ++k) {
+    const Row& row = Rows()[static_cast<size_t>(k)];
+    Look title;
+    title.transparent = true;
+    title.font = Gothic(k == 10 ? 8.25 : 9);
+    label2_[static_cast<size_t>(k)] =
+        platform::AddLabel(window, platform::ArrayName("Label2", k),
+                           Twips{1080, row.top, row.titleWidth, row.titleHeight}, Title(k), title);
+    Look description;
+    description.transparent = true;
+    description.text = row.colour;
+    label4_[static_cast<size_t>(k)] = platform::AddLabel(
+        window, platform::ArrayName("Label4", k),
+        Twips{2520, row.top, row.descriptionWidth, row.descriptionHeight}, Description(k),
+        description);
+  }
+
+  Look pinkButton;
+  pinkButton.face = kPink;
+  pinkButton.font = Gothic(8.25);
+  for (int k = 0; k < kDrillRows; ++k) {
+    command1_[static_cast<size_t>(k)] =
+        platform::AddButton(window, platform::ArrayName("Command1", k),
+                            Twips{120, Rows()[static_cast<size_t>(k)].top, 855, 255},
+                            QStringLiteral("スタート"), pinkButton);
+  }
+  command1_[kGuideButton] =
+      platform::AddButton(window, platform::ArrayName("Command1", kGuideButton),
+                          Twips{7440, 240, 855, 375}, QStringLiteral("ガイド"), pinkButton);
+  for (int k = 0; k <= kGuideButton; ++k) {
+    QObject::connect(command1_[static_cast<size_t>(k)], &QPushButton::clicked, window,
+                     [this, k] { OpenMenuEntry(k); });
+  }
+
+  Look quitButton;
+  quitButton.face = Rgb(192, 192, 255);
+  quitButton.font = Gothic(9);
+  command3_ = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
+                                  QStringLiteral("やめる"), quitButton);
+  // Quitting destroys this very button: let its click finish first.
+  QObject::connect(command3_, &QPushButton::clicked, window, [this] { QuitProgram(); },
+                   Qt::QueuedConnection);
+
+  Look printButton = pinkButton;
+  printButton.font = Gothic(9);
+  command2_ = platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
+                                  QStringLiteral("印刷"), printButton);
+  QObject::connect(command2_, &QPushButton::clicked, window, [this] { PrintWindow(); });
+
+  return window;
+}
+
+void Form1::Unloaded() {
+  command1_ = {};
+  command2_ = command3_ = nullptr;
+  label1_ = nullptr;
+  label2_ = {};
+  label4_ = {};
+  images_ = {};
+}
+
+void Form1::OpenMenuEntry(int index) {
+  if (index >= 0 && index < kDrillRows) {
+    openDrill_(index);  // window index + 2
+  } else if (index == kGuideButton) {
+    // The guide window Form13 comes later.
+  }
+}
+
+void Form1::PrintWindow() {
+  // With no printer, or when printing fails, nothing is printed and the program goes on.
+  if (Widget()) platform::PrintWindow(Widget());
+}
+
+void Form1::QuitProgram() { quitProgram_(); }
+
+void Form1::PlayPictureShow() {
+  // The picture show comes later.
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include "shell/program.h"
+
+#include <QCoreApplication>
+
+#include "drills/decimals/horizontal.h"
+#include "drills/decimals/long_division.h"
+#include "drills/decimals/order_of_operations.h"
+#include "drills/decimals/vertical_multiplication.h"
+#include "drills/elevator/elevator_addition.h"
+#include "drills/elevator/elevator_multiplication.h"
+#include "drills/fractions/fraction_addition.h"
+#include "drills/fractions/fraction_subtraction.h"
+#include "drills/fractions/fraction_to_decimal.h"
+#include "drills/hundred_square/hundred_square.h"
+#include "drills/hundred_square/word_problem_board.h"
+
+// The pictures are a static library's resource: register them with the program.
+static void RegisterPictures() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(resources);
+    return true;
+  }();
+  (void)registered;
+}
+
+namespace shell {
+
+Program::Program(std::function<void()> quitApplication)
+    : quitApplication_(quitApplication ? std::move(quitApplication)
+                                       : std::function<void()>([] { QCoreApplication::quit(); })),
+      splash_([this] { login_.Show(); }),
+      login_([this] { ShowMenu(); }),
+      menu_([this](int k) { OpenDrill(k); }, [this] { QuitProgram(); }) {
+  RegisterPictures();
+  const auto showMenu = [this] { ShowMenu(); };
+  drills_ = {
+      std::make_unique<drills::Form2>(showMenu),  std::make_unique<drills::Form3>(showMenu),
+      std::make_unique<drills::Form4>(showMenu),  std::make_unique<drills::Form5>(showMenu),
+      std::make_unique<drills::Form6>(showMenu),  std::make_unique<drills::Form7>(showMenu),
+      std::make_unique<drills::Form8>(showMenu),  std::make_unique<drills::Form9>(showMenu),
+      std::make_unique<drills::Form10>(showMenu), std::make_unique<drills::Form11>(showMenu),
+      std::make_unique<drills::Form12>(showMenu),
+  };
+}
+
+Program::~Program() {
+  for (platform::WindowObject* window : Windows()) window->Discard();
+}
+
+void Program::Start() { splash_.Show(); }
+
+void Program::ShowMenu() { menu_.Show(); }
+
+void Program::OpenDrill(int k) {
+  if (k < 0 || k >= kDrillWindows) return;
+  drills_[static_cast<size_t>(k)]->Show();
+}
+
+std::vector<platform::WindowObject*> Program::Windows() {
+  std::vector<platform::WindowObject*> windows = {&splash_, &login_, &menu_};
+  for (const auto& drill : drills_) windows.push_back(drill.get());
+  return windows;
+}
+
+void Program::QuitProgram() {
+  for (platform::WindowObject* window : Windows()) window->Discard();
+  quitApplication_();
+}
+
+}  // namespace shell

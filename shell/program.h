@@ -1,0 +1,55 @@
+#pragma once
+// The program's run: every window object, from the start to the end. The splash opens first;
+// the login dialog leads to the main menu, which opens the drill windows.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "drills/common/drill_window.h"
+#include "shell/login.h"
+#include "shell/main_menu.h"
+#include "shell/splash.h"
+
+namespace shell {
+
+class Program {
+ public:
+  static constexpr int kDrillWindows = 11;  // Form2 .. Form12
+
+  // quitApplication ends the event loop (QCoreApplication::quit by default).
+  explicit Program(std::function<void()> quitApplication = {});
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Opens the splash window: the program's start.
+  void Start();
+
+  // Shows the main menu non-modally: created in its design state when it is closed, brought to
+  // the front unchanged when it is open.
+  void ShowMenu();
+  // Shows drill window k + 2 (k from 0 to 10) the same way.
+  void OpenDrill(int k);
+  // Ends the program at once: every window goes, the hidden login dialog included, without
+  // running any window's close handler; then the application quits.
+  void QuitProgram();
+
+  frmSplash& Splash() { return splash_; }
+  frmLogin& Login() { return login_; }
+  Form1& Menu() { return menu_; }
+  // Window FormN for n from 2 to 12.
+  drills::DrillWindow& Drill(int n) { return *drills_[static_cast<size_t>(n - 2)]; }
+  // Every window object of the run.
+  std::vector<platform::WindowObject*> Windows();
+
+ private:
+  std::function<void()> quitApplication_;
+  frmSplash splash_;
+  frmLogin login_;
+  Form1 menu_;
+  std::array<std::unique_ptr<drills::DrillWindow>, kDrillWindows> drills_;
+};
+
+}  // namespace shell

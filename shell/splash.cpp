@@ -1,0 +1,203 @@
+#include "shell/splash.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/program_info.h"
+
+namespace shell {
+namespace {
+
+using platform::Gothic;
+using platform::Look;
+using platform::Twips;
+
+// A key press that types a character: not an arrow, a function key, Shift or another key
+// that produces no printable text.
+bool TypesACharacter(const QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (!c.isPrint()) return false;
+  }
+  return true;
+}
+
+// The splash window's own widget: every key press reaches the window (key preview), and no
+// control takes the focus, so the window itself holds it.
+class SplashWidget final : public platform::FormWidget {
+ public:
+  SplashWidget(std::function<void()> onCharacter)
+      : platform::FormWidget(QStringLiteral("frmSplash"), QString(), 7380, 4245,
+                             QApplication::palette().color(QPalette::Window),
+                             Qt::Tool | Qt::FramelessWindowHint),
+        onCharacter_(std::move(onCharacter)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(size());
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (TypesACharacter(event)) {
+      event->accept();
+      onCharacter_();
+      return;
+    }
+    event->ignore();
+  }
+  void showEvent(QShowEvent* event) override {
+    platform::FormWidget::showEvent(event);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+  }
+
+ private:
+  std::function<void()> onCharacter_;
+};
+
+// Turns a left click on the frame's own area (press and release on it) into a call. Clicks
+// on the labels and the logo stop at them and never get here.
+class FrameClick final : public QObject {
+ public:
+  FrameClick(QGroupBox* frame, std::function<void()> onClick)
+      : QObject(frame), onClick_(std::move(onClick)) {
+    frame->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* frame = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      pressed_ = mouse->button() == Qt::LeftButton;
+      return pressed_;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton || !pressed_) return false;
+      pressed_ = false;
+      if (frame->rect().contains(mouse->position().toPoint())) onClick_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onClick_;
+  bool pressed_ = false;
+};
+
+// A right-aligned label that sizes itself to its caption keeps its right edge where it was
+// designed, so that its text stays inside the frame whatever its length.
+void SetRightAlignedCaption(platform::Label* label, const QString& caption, Twips designed) {
+  label->SetCaption(caption);
+  const int right = platform::TwipsToPixels(designed.left + designed.width);
+  label->move(right - label->width(), label->y());
+}
+
+constexpr Twips kPlatformPlace{3240, 2340, 3615, 225};
+constexpr Twips kVersionPlace{5970, 2700, 885, 285};
+
+}  // namespace
+
+frmSplash::frmSplash(std::function<void()> showLogin) : showLogin_(std::move(showLogin)) {}
+
+QString frmSplash::VersionText() {
+  return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+      .arg(platform::kVersionMajor)
+      .arg(platform::kVersionMinor)
+      .arg(platform::kVersionRevision);
+}
+
+platform::FormWidget* frmSplash::Build() {
+  auto* window = new SplashWidget([this] { DismissSplash(); });
+
+  // Every control but the frame stands inside the frame, placed relative to it.
+  frame1_ = platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050},
+                               QString());
+  new FrameClick(frame1_, [this] { ProceedToLogin(); });
+  QWidget* f = frame1_;
+
+  // The labels are drawn over the frame's own face.
+  Look red;
+  red.transparent = true;
+  red.text = platform::kRed;
+  red.align = Qt::AlignRight;
+  lblLicenseTo_ = platform::AddLabel(f, QStringLiteral("lblLicenseTo"),
+                                     Twips{120, 240, 6855, 255},
+                                     QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
+
+  Look fitting;
+  fitting.transparent = true;
+  fitting.autoSize = true;
+  fitting.wrap = false;
+
+  Look korvi = fitting;
+  korvi.font = Gothic(18);
+  lblCompanyProduct_ = platform::AddLabel(f, QStringLiteral("lblCompanyProduct"),
+                                          Twips{2355, 705, 1050, 360}, QStringLiteral("Korvi"),
+                                          korvi);
+
+  imgLogo_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
+                                  QStringLiteral(":/pictures/building.svg"),
+                                  platform::Picture::Fit::Stretch);
+
+  Look title = fitting;
+  title.font = Gothic(32.25);
+  lblProductName_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
+                                       Twips{2520, 1140, 3660, 645}, QString(), title);
+
+  Look contact = fitting;
+  contact.font = Gothic(11.25);
+  contact.align = Qt::AlignRight;
+  lblPlatform_ = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
+                                    contact);
+  SetRightAlignedCaption(lblPlatform_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
+                         kPlatformPlace);
+
+  Look version = fitting;
+  version.font = Gothic(12);
+  version.align = Qt::AlignRight;
+  lblVersion_ = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
+                                   version);
+
+  Look small;
+  small.transparent = true;
+  small.font = Gothic(9);
+  lblCopyright_ = platform::AddLabel(f, QStringLiteral("lblCopyright"),
+                                     Twips{4560, 3060, 2415, 255},
+                                     QStringLiteral("著作権者   コルビ設計"), small);
+  lblCompany_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
+                                   QStringLiteral("会社名   コルビ設計"), small);
+  lblWarning_ = platform::AddLabel(
+      f, QStringLiteral("lblWarning"), Twips{150, 3660, 6855, 195},
+      QStringLiteral("このソフトの無断複製・無断配布は、著作権法で禁じられています。"), small);
+
+  window->CentreOnScreen();
+  return window;
+}
+
+void frmSplash::Loaded() { LoadSplash(); }
+
+void frmSplash::Unloaded() {
+  frame1_ = nullptr;
+  lblLicenseTo_ = lblCompanyProduct_ = lblProductName_ = lblPlatform_ = nullptr;
+  lblVersion_ = lblCopyright_ = lblCompany_ = lblWarning_ = nullptr;
+  imgLogo_ = nullptr;
+}
+
+void frmSplash::LoadSplash() {
+  SetRightAlignedCaption(lblVersion_, VersionText(), kVersionPlace);
+  lblProductName_->SetCaption(QString::fromUtf8(platform::kProgramTitle));
+}
+
+void frmSplash::ProceedToLogin() {
+  // The login dialog opens before the splash closes, so a window stays open throughout.
+  showLogin_();
+  Close();
+}
+
+void frmSplash::DismissSplash() { Close(); }
+
+}  // namespace shell
