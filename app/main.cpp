@@ -47,7 +47,11 @@ bool ReadSecretLine(const char* prompt, std::string& line) {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
   }
   const bool ok = static_cast<bool>(std::getline(std::cin, line));
-  if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  } else {
+    std::fputc('\n', stderr);
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return ok;
 }

@@ -187,26 +187,22 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
     frame2_ = platform::AddFrame(
         window, QStringLiteral("Frame2"),
         {spec_.levelGroup.left, spec_.levelGroup.top, kLevelGroupWidth, kLevelGroupHeight},
-        QStringLiteral("レベル"),
-        GroupLook(spec_.levelCaptionColour));
+        QStringLiteral("レベル"), GroupLook(spec_.levelCaptionColour));
     for (std::size_t i = 0; i < levelOptions_.size(); ++i) {
-      levelOptions_[i] = platform::AddOption(
-          frame2_, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
-          Utf8(kLevelOptions[i].caption),
-          OptionLook(spec_.levelOptionFont));
+      levelOptions_[i] =
+          platform::AddOption(frame2_, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
+                              Utf8(kLevelOptions[i].caption), OptionLook(spec_.levelOptionFont));
     }
     levelOptions_[0]->setChecked(true);
   }
 
   // Option group.
   if (!spec_.options.empty()) {
-    frame1_ = platform::AddFrame(
-        window, QStringLiteral("Frame1"), spec_.optionGroup, QStringLiteral("えらんでね"),
-        GroupLook(kOptionCaptionBlue));
+    frame1_ = platform::AddFrame(window, QStringLiteral("Frame1"), spec_.optionGroup,
+                                 QStringLiteral("えらんでね"), GroupLook(kOptionCaptionBlue));
     for (const OptionSpec& o : spec_.options) {
-      frameOptions_.push_back(platform::AddOption(
-          frame1_, Utf8(o.name), o.at, Utf8(o.caption),
-          OptionLook(spec_.optionFont)));
+      frameOptions_.push_back(platform::AddOption(frame1_, Utf8(o.name), o.at, Utf8(o.caption),
+                                                  OptionLook(spec_.optionFont)));
     }
     frameOptions_.front()->setChecked(true);
     frame1_->setVisible(spec_.optionGroupVisible);
@@ -221,10 +217,10 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
 
   // Clock block.
   const bool small = spec_.clock == ClockSize::Small;
-  label5_ = platform::AddLabel(window, QStringLiteral("Label5"),
-                               {spec_.clockCaption.left, spec_.clockCaption.top, small ? 525 : 975,
-                                small ? 195 : 375},
-                               QStringLiteral("タイム"), ClockCaptionLook(spec_.clock));
+  label5_ = platform::AddLabel(
+      window, QStringLiteral("Label5"),
+      {spec_.clockCaption.left, spec_.clockCaption.top, small ? 525 : 975, small ? 195 : 375},
+      QStringLiteral("タイム"), ClockCaptionLook(spec_.clock));
   label4_ = platform::AddLabel(window, QStringLiteral("Label4"),
                                {spec_.seconds.left, spec_.seconds.top, 255, 255}, QString(),
                                SecondsLook(spec_.secondsPoints));
@@ -233,12 +229,13 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
                                  platform::Decoration::Kind::RoundedRectangle, platform::kRed);
   }
 
-  scoreLabel_ = platform::AddLabel(window, Utf8(spec_.scoreLabelName), spec_.scoreLabel,
-                                   QString(), ScoreLook(spec_));
+  scoreLabel_ = platform::AddLabel(window, Utf8(spec_.scoreLabelName), spec_.scoreLabel, QString(),
+                                   ScoreLook(spec_));
 
-  image2_ = platform::AddPicture(window, Utf8(spec_.pictureName),
-                                 {spec_.picture.left, spec_.picture.top, kPictureSize, kPictureSize},
-                                 QStringLiteral(":/pictures/bear.svg"));
+  image2_ =
+      platform::AddPicture(window, Utf8(spec_.pictureName),
+                           {spec_.picture.left, spec_.picture.top, kPictureSize, kPictureSize},
+                           QStringLiteral(":/pictures/bear.svg"));
 
   // The clock is enabled at design; LoadDrill stops it.
   timer1_ = new QTimer(window);
@@ -293,9 +290,9 @@ void DrillWindow::TickClock() {
   TickSeconds = static_cast<std::int16_t>(RoundHalfEven(TickInterval / 1000.0));
   // The count stops at the largest 16-bit value (about nine hours) instead of wrapping round.
   const int sum = ElapsedSeconds + TickSeconds;
-  ElapsedSeconds = static_cast<std::int16_t>(
-      std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()},
-                 int{std::numeric_limits<std::int16_t>::max()}));
+  ElapsedSeconds =
+      static_cast<std::int16_t>(std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()},
+                                           int{std::numeric_limits<std::int16_t>::max()}));
   label4_->SetCaption(QString::fromStdString(NumberText(ElapsedSeconds)));
 }
 

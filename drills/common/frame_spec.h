@@ -75,19 +75,19 @@ enum class GradeButtonReturn {
 
 struct FrameSpec {
   // --- identity ---
-  const char* name;          // the window's designer name, "Form2"
+  const char* name;  // the window's designer name, "Form2"
   const char* caption;
-  int clientWidth;           // twips
+  int clientWidth;  // twips
   int clientHeight;
   const char* closeCaption;  // "おわり" or "やめる"
 
   // --- buttons, graphical, face RGB(192,192,255), Mincho bold ---
   double buttonPoints;
-  int buttonWidth;           // twips; every button is 375 high
-  At start;                  // Command1
-  At grade;                  // Command3
-  At close;                  // Command2
-  At print;                  // Command5
+  int buttonWidth;  // twips; every button is 375 high
+  At start;         // Command1
+  At grade;         // Command3
+  At close;         // Command2
+  At print;         // Command5
 
   // --- level group Frame2 "レベル", 1215 × 1335, Option5 to Option7 ---
   bool hasLevelGroup;
@@ -103,22 +103,22 @@ struct FrameSpec {
 
   // --- clock block ---
   ClockSize clock;
-  At clockCaption;                        // Label5 "タイム"
-  At seconds;                             // Label4, bordered, sized to its text
-  double secondsPoints;                   // Label4's Mincho bold size
+  At clockCaption;                            // Label5 "タイム"
+  At seconds;                                 // Label4, bordered, sized to its text
+  double secondsPoints;                       // Label4's Mincho bold size
   std::optional<platform::Twips> clockFrame;  // Shape1, red rounded rectangle; none: absent
 
   // --- score label: Label17 (pink, Gothic) or Label9 (lilac, bordered, Mincho) ---
   const char* scoreLabelName;
   platform::Twips scoreLabel;
   bool scoreCentred;
-  const char* scorePrefix;   // score text: prefix, the score's digits, suffix
+  const char* scorePrefix;  // score text: prefix, the score's digits, suffix
   const char* scoreSuffix;
   int fullMarks;
 
   // --- behaviour of the handlers ---
-  const char* openingText;           // set into Label3 by LoadDrill; nullptr: none
-  bool startEmptiesScore;            // false: the last score text stays shown
+  const char* openingText;  // set into Label3 by LoadDrill; nullptr: none
+  bool startEmptiesScore;   // false: the last score text stays shown
   bool gradingHidesGradeButton;
   GradeButtonReturn gradeButtonReturn;
 

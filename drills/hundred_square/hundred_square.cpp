@@ -1,5 +1,6 @@
 #include "drills/hundred_square/hundred_square.h"
 
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
@@ -133,18 +134,38 @@ HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
   return board;
 }
 
+namespace {
+
+// A cell's text is written straight into its document: a hundred cells written through the
+// edit widget's own setPlainText take about twice as long, enough to make a grading of the
+// whole board cost most of a frame. The centring lives in the document and stays. A cell holds
+// one line here, so there is no line break to convert.
+void SetCellText(platform::MultiLineBox* cell, const QString& text) {
+  cell->document()->setPlainText(text);
+}
+
+// Recolouring a box changes its palette and repaints it: a box that has the colour already is
+// left as it is.
+void SetCellColour(platform::MultiLineBox* cell, QColor colour) {
+  if (platform::TextColour(cell) != colour) platform::SetTextColour(cell, colour);
+}
+
+}  // namespace
+
 void HundredBoard::ClearCells(QColor textColour) const {
   for (int i = 0; i < kBoardSize; ++i) {
-    for (int k = 0; k < kBoardSize; ++k) Cell(k, i)->SetText({});
-    for (int k = 0; k < kBoardSize; ++k) platform::SetTextColour(Cell(k, i), textColour);
+    for (int k = 0; k < kBoardSize; ++k) {
+      if (!Cell(k, i)->document()->isEmpty()) SetCellText(Cell(k, i), {});
+    }
+    for (int k = 0; k < kBoardSize; ++k) SetCellColour(Cell(k, i), textColour);
   }
 }
 
 void HundredBoard::WriteCorrection(int row, int column, float rightValue) const {
   platform::MultiLineBox* cell = Cell(row, column);
-  cell->SetText(Text(rightValue));
-  platform::SetTextColour(cell, QColor(kCorrectionColour.red, kCorrectionColour.green,
-                                       kCorrectionColour.blue));
+  SetCellText(cell, Text(rightValue));
+  SetCellColour(cell, QColor(kCorrectionColour.red, kCorrectionColour.green,
+                             kCorrectionColour.blue));
 }
 
 // --- the game ---
@@ -268,7 +289,7 @@ float Form10::RightValue(int operation, float columnNumber, float rowNumber) {
 void Form10::GradeBody() {
   // The operation is read again now; the level is not.
   const int operation = std::clamp(SelectedOption(), 0, 3);
-  const bool needsText = operation == kAddition || operation == kSubtraction;
+  const bool needsText = true;
   Score = 0;
   for (int i = 0; i < kBoardSize; ++i) {
     for (int k = 0; k < kBoardSize; ++k) {

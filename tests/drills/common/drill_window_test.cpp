@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -143,7 +144,28 @@ TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
   EXPECT_EQ(drill_->ElapsedSeconds, 0);
   EXPECT_FALSE(drill_->Command3()->isHidden());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drill_->HeaderBox(i)->text(), "");
+  EXPECT_EQ(window->focusWidget(), drill_->HeaderBox(2));  // the name box
   EXPECT_EQ(drill_->starts, 0);
+}
+
+TEST_P(FrameTest, TabOrderRunsFromTheNameBoxToTheStartButton) {
+  std::vector<QString> wanted = {"Text11(2)", "Text11(1)", "Text11(0)", "Command5", "Option5",
+                                 "Option1",   "Command3",  "Command2",  "Command1"};
+  if (std::string(spec().name) == "Form5") {
+    wanted[0] = "Text11(5)", wanted[1] = "Text11(4)", wanted[2] = "Text11(6)";
+  }
+  std::vector<QString> seen;
+  QWidget* w = drill_->HeaderBox(2);
+  do {
+    if (std::find(wanted.begin(), wanted.end(), w->objectName()) != wanted.end() &&
+        std::find(seen.begin(), seen.end(), w->objectName()) == seen.end()) {
+      seen.push_back(w->objectName());
+    }
+    w = w->nextInFocusChain();
+  } while (w != drill_->HeaderBox(2));
+  if (!drill_->Frame2()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option5"));
+  if (!drill_->Frame1()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option1"));
+  EXPECT_EQ(seen, wanted);
 }
 
 TEST_P(FrameTest, EachTickAddsOneSecondFromTheLastStart) {

@@ -73,6 +73,8 @@ TEST(NumberText, SinglesInTheGeneralFormatOfSevenDigits) {
       {Stored(86.39999), "86.39999"},
       {9999999.0f, "9999999"},              // seven whole digits still fixed
       {12345678.0f, "1.234568E+07"},        // eight do not
+      {10000005.0f, "1E+07"},               // an exact tie goes to the even digit
+      {10000015.0f, "1.000002E+07"},
       {Stored(123456.7), "123456.7"},
       {0.99999994f, "0.9999999"},
       {Stored(0.01), "0.01"},               // 0.009999999776: the rounding carries

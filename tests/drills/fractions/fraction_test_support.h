@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 #include <vector>
 
 #include "drills/common/drill_window.h"
 #include "platform/controls.h"
 #include "platform/random.h"
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace fraction_test {
 

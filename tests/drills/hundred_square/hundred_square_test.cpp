@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -206,6 +207,56 @@ TEST_F(Form10Test, TabVisitsTheCellsFromBottomRightToTopLeftAfterTheButtons) {
   EXPECT_EQ(seen, frameOrder);
 }
 
+// The board builder serves other boards too: the same grid with its own looks and sizes.
+TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
+  drills::BoardLayout layout;
+  layout.title = QStringLiteral("title");
+  layout.titleWidth = 4935;
+  layout.headerTop = 1200;
+  layout.cellFace = QColor(192, 255, 255);
+  layout.cellSizes = {{1, 4, 615, 405}, {6, 0, 600, 375}};
+  layout.columnHeaderLook = {.font = platform::Gothic(14.25), .face = {}, .text = {},
+                             .align = Qt::AlignHCenter, .border = false, .autoSize = false,
+                             .transparent = true};
+  layout.rowHeaderLook = layout.columnHeaderLook;
+  layout.cornerLook = layout.columnHeaderLook;
+  layout.cornerLook.font = platform::Gothic(15.75);
+  layout.columnHeaderSizes = {{0, 3, 735, 375}};
+  layout.rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}};
+  layout.instructionAt = {1080, 5400, 4200, 1320};
+  layout.instructionLook = {.font = platform::Mincho(9.75), .face = platform::kWhite,
+                            .text = platform::kRed, .border = true};
+
+  platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9075, 8325,
+                              QColor(192, 255, 255));
+  const drills::HundredBoard board = drills::BuildBoard(&window, layout, nullptr);
+
+  EXPECT_EQ(board.Cell(0, 0)->geometry(), platform::ToPixels({1080, 1560, 615, 375}));
+  EXPECT_EQ(board.Cell(9, 9)->geometry(), platform::ToPixels({6480, 4800, 615, 375}));
+  EXPECT_EQ(board.Cell(1, 4)->geometry(), platform::ToPixels({3480, 1920, 615, 405}));
+  EXPECT_EQ(board.Cell(6, 0)->geometry(), platform::ToPixels({1080, 3720, 600, 375}));
+  EXPECT_EQ(board.Cell(4, 1)->geometry(), platform::ToPixels({1680, 3000, 615, 375}));
+  for (const auto* cell : {board.Cell(0, 0), board.Cell(5, 5)}) {
+    EXPECT_EQ(platform::FaceColour(cell), QColor(192, 255, 255));
+    EXPECT_EQ(platform::TextColour(cell), platform::kSystemText);
+  }
+  EXPECT_EQ(board.label1[3]->geometry(), platform::ToPixels({2880, 1200, 735, 375}));
+  EXPECT_EQ(board.label1[4]->geometry(), platform::ToPixels({3480, 1200, 615, 375}));
+  EXPECT_EQ(board.label2[7]->geometry(), platform::ToPixels({480, 4080, 615, 495}));
+  EXPECT_EQ(board.label2[8]->geometry(), platform::ToPixels({480, 4440, 615, 375}));
+  EXPECT_EQ(board.Corner()->geometry(), platform::ToPixels({480, 1200, 615, 375}));
+  EXPECT_DOUBLE_EQ(board.Corner()->font().pointSizeF(), 15.75);
+  EXPECT_FALSE(board.label1[0]->autoFillBackground());
+  EXPECT_EQ(board.label1[0]->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(board.label3->geometry(), platform::ToPixels({1080, 5400, 4200, 1320}));
+  EXPECT_EQ(platform::TextColour(board.label3), platform::kRed);
+  EXPECT_EQ(board.label6->geometry(), platform::ToPixels({360, 120, 4935, 255}));
+  // Without a control to follow, the cells still run bottom-right to top-left.
+  QWidget* next = board.Cell(9, 9)->nextInFocusChain();
+  while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, board.Cell(9, 8));
+}
+
 // --- start ---
 
 // Every operation and level: the corner's sign, the instruction, and both ends of each range.
@@ -340,6 +391,20 @@ TEST_F(Form10Test, RightCellsStayAndWrongOnesAreOverwrittenInRed) {
   // The corrections now stand in the cells: a second grading scores them all.
   Grade();
   EXPECT_EQ(U16(ScoreText()), u"100  てん ");
+}
+
+TEST_F(Form10Test, ACorrectionOverALongEntryStandsInView) {
+  Start(Form10::kMultiplication, 1, std::vector<float>(20, 0.0f));  // every right value 1
+  Type(2, 2, std::string(60, '7'));
+  QTest::keyClick(Cell(3, 3), Qt::Key_Return);
+  QTest::keyClick(Cell(3, 3), Qt::Key_Return);
+  Type(3, 3, "5");
+  Grade();
+  for (const auto* cell : {Cell(2, 2), Cell(3, 3)}) {
+    EXPECT_EQ(cell->toPlainText(), QStringLiteral("1"));
+    EXPECT_EQ(cell->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(cell->verticalScrollBar()->value(), 0);
+  }
 }
 
 TEST_F(Form10Test, TheLargestProductIsGradedExactly) {

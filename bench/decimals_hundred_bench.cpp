@@ -1,0 +1,154 @@
+// Vertical multiplication and the hundred-square game: opening each window, a start and a
+// grading of each, against a bare Qt window shown by the same harness. Each repetition times
+// one run, so the median and the max below are those of single runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "drills/decimals/vertical_multiplication.h"
+#include "drills/hundred_square/hundred_square.h"
+#include "platform/controls.h"
+#include "platform/look.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kRuns = 101;
+
+double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+void Settle() { QCoreApplication::processEvents(); }
+
+void SelectOption(platform::WindowObject& form, const char* name) {
+  form.Widget()->findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
+}
+
+// --- reference: a bare window of the same size ---
+
+void BM_BareWindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.resize(626, 563);
+    window.show();
+    Settle();
+    window.close();
+  }
+}
+
+// --- Form4 ---
+
+void BM_Form4Open(benchmark::State& state) {
+  drills::Form4 form([] {});
+  for (auto _ : state) {
+    form.Show();
+    Settle();
+    state.PauseTiming();
+    form.Close();
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BM_Form4Start(benchmark::State& state) {
+  drills::Form4 form([] {});
+  form.Show();
+  SelectOption(form, "Option7");
+  Settle();
+  for (auto _ : state) form.StartDrill();
+  form.Close();
+}
+
+void BM_Form4Grade(benchmark::State& state) {
+  drills::Form4 form([] {});
+  form.Show();
+  SelectOption(form, "Option7");
+  form.StartDrill();
+  for (int i = 0; i < drills::Form4::kProblems; ++i)
+    platform::SetBoxText(form.Text1(i), QStringLiteral("12.345"));
+  Settle();
+  for (auto _ : state) form.GradeDrill();
+  form.Close();
+}
+
+// --- Form10 ---
+
+void BM_Form10Open(benchmark::State& state) {
+  drills::Form10 form([] {});
+  for (auto _ : state) {
+    form.Show();
+    Settle();
+    state.PauseTiming();
+    form.Close();
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+// The heaviest start: every cell holds a red correction that the start empties and recolours.
+void BM_Form10Start(benchmark::State& state) {
+  drills::Form10 form([] {});
+  form.Show();
+  SelectOption(form, "Option4");
+  SelectOption(form, "Option7");
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.GradeDrill();
+    Settle();
+    state.ResumeTiming();
+    form.StartDrill();
+  }
+  form.Close();
+}
+
+// The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
+void BM_Form10GradeAllWrong(benchmark::State& state) {
+  drills::Form10 form([] {});
+  form.Show();
+  SelectOption(form, "Option3");
+  SelectOption(form, "Option7");
+  form.StartDrill();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int k = 0; k < drills::kBoardSize; ++k)
+      for (int i = 0; i < drills::kBoardSize; ++i)
+        platform::SetBoxText(form.Board().Cell(k, i), QStringLiteral("1"));
+    Settle();
+    state.ResumeTiming();
+    form.GradeDrill();
+  }
+  form.Close();
+}
+
+#define PERNO_RUNS(bm)                                                                  \
+  BENCHMARK(bm)                                                                         \
+      ->Iterations(1)                                                                   \
+      ->Repetitions(kRuns)                                                              \
+      ->ComputeStatistics("max", Worst)                                                 \
+      ->ReportAggregatesOnly(true)                                                      \
+      ->Unit(benchmark::kMicrosecond)
+
+PERNO_RUNS(BM_BareWindowOpen);
+PERNO_RUNS(BM_Form4Open);
+PERNO_RUNS(BM_Form4Start);
+PERNO_RUNS(BM_Form4Grade);
+PERNO_RUNS(BM_Form10Open);
+PERNO_RUNS(BM_Form10Start);
+PERNO_RUNS(BM_Form10GradeAllWrong);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication app(argc, argv);
+  platform::RegisterFontSubstitutions();
+  platform::ReseedRandom(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

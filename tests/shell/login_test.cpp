@@ -1,0 +1,194 @@
+// The login dialog: focus and access keys, the password check, Enter and Esc, the refusal.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <QTest>
+
+#include "shell/password.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using shell_test::Settle;
+using shell_test::VisibleWindows;
+
+class LoginTest : public shell_test::ProgramTest {
+ protected:
+  void SetUp() override {
+    login().Show();
+    ASSERT_TRUE(login().IsVisible());
+    QApplication::setActiveWindow(login().Widget());
+  }
+  shell::frmLogin& login() { return program.Login(); }
+  void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+    }
+  }
+  void ExpectAccepted() {
+    EXPECT_TRUE(login().LoginSucceeded);
+    EXPECT_TRUE(program.Menu().IsVisible());
+    EXPECT_TRUE(login().IsOpen()) << "hidden, still loaded";
+    EXPECT_FALSE(login().IsVisible());
+  }
+  void ExpectCancelled() {
+    EXPECT_FALSE(login().LoginSucceeded);
+    EXPECT_FALSE(program.Menu().IsOpen());
+    EXPECT_TRUE(login().IsOpen());
+    EXPECT_FALSE(login().IsVisible());
+    EXPECT_TRUE(VisibleWindows().empty());
+  }
+  shell_test::ScriptedMessageBox messages;
+};
+
+TEST_F(LoginTest, LooksAsDesigned) {
+  QWidget* w = login().Widget();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("ﾛｸﾞｵﾝ"));
+  EXPECT_EQ(platform::PlaceOf(w).width, 3750);
+  EXPECT_EQ(platform::PlaceOf(w).height, 1545);
+  EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "not in the taskbar";
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+  EXPECT_EQ(platform::BoxText(login().lblLabels(0)), QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
+  EXPECT_EQ(platform::BoxText(login().lblLabels(1)), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
+  EXPECT_EQ(login().cmdOK()->text(), QStringLiteral("OK"));
+  EXPECT_EQ(login().cmdCancel()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+  EXPECT_EQ(platform::PlaceOf(login().txtPassword()).left, 1290);
+  EXPECT_EQ(platform::PlaceOf(login().txtPassword()).top, 525);
+  EXPECT_EQ(platform::PlaceOf(login().cmdCancel()).left, 2100);
+  EXPECT_EQ(platform::PlaceOf(login().cmdCancel()).top, 1020);
+  EXPECT_TRUE(login().txtUserName()->text().isEmpty());
+  EXPECT_TRUE(login().txtPassword()->text().isEmpty());
+
+}
+
+TEST_F(LoginTest, TabGoesThroughNamePasswordOkCancel) {
+  const std::vector<QWidget*> order = {login().txtUserName(), login().txtPassword(),
+                                       login().cmdOK(), login().cmdCancel(),
+                                       login().txtUserName()};
+  login().txtUserName()->setFocus();
+  for (size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+  }
+}
+
+TEST_F(LoginTest, FocusStartsInTheUserNameAndAccessKeysMoveIt) {
+  EXPECT_EQ(QApplication::focusWidget(), login().txtUserName());
+  QTest::keyClick(login().Widget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), login().txtPassword());
+  QTest::keyClick(login().Widget(), Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), login().txtUserName());
+}
+
+TEST_F(LoginTest, PasswordShowsAStarPerCharacterWithTheInputMethodOff) {
+  QLineEdit* box = login().txtPassword();
+  box->setFocus();
+  Type(box, QStringLiteral("ab ひ1"));
+  EXPECT_EQ(box->text(), QStringLiteral("ab ひ1"));
+  EXPECT_EQ(box->displayText(), QStringLiteral("*****"));
+  EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(LoginTest, DefaultPasswordIsEmptyAndTheUserNameIsNotRead) {
+  for (const QString& name : {QString(), QStringLiteral("たろう"), QStringLiteral(" ")}) {
+    login().Show();
+    login().txtUserName()->setText(name);
+    QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+    ExpectAccepted();
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+TEST_F(LoginTest, WrongPasswordIsRefusedAndSelectedForRetyping) {
+  login().txtPassword()->setText(QStringLiteral(" "));  // a single blank is not the empty text
+  login().cmdOK()->setFocus();
+  QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください") + QChar(' ') +
+                QChar('!'));
+  EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾛｸﾞｵﾝ"));
+  EXPECT_EQ(messages.shown[0].owner, login().Widget());
+  EXPECT_FALSE(login().LoginSucceeded);
+  EXPECT_FALSE(program.Menu().IsOpen());
+  EXPECT_TRUE(login().IsVisible());
+
+  QLineEdit* box = login().txtPassword();
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(box->selectedText(), QStringLiteral(" "));
+  EXPECT_EQ(box->selectionStart(), 0);
+
+  // Refused again and again, without limit; typing replaces the whole old text.
+  box->setText(QStringLiteral("abc def"));
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(box->selectedText(), QStringLiteral("abc def"));
+  QTest::keyClicks(box, "xy");
+  EXPECT_EQ(box->text(), QStringLiteral("xy"));
+}
+
+TEST_F(LoginTest, StoredPasswordIsCheckedThroughItsHash) {
+  ASSERT_TRUE(shell::StoreExpectedPassword(QStringLiteral("Kuma5")));
+  for (const char* wrong : {"", "kuma5", "Kuma5 ", "Ｋｕｍａ５"}) {
+    login().txtPassword()->setText(QString::fromUtf8(wrong));
+    QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+    EXPECT_FALSE(login().LoginSucceeded) << wrong;
+  }
+  EXPECT_EQ(messages.shown.size(), 4u);
+  login().txtPassword()->setText(QStringLiteral("Kuma5"));
+  QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+  ExpectAccepted();
+}
+
+struct KeyCase {
+  const char* focus;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool accepts;
+};
+
+TEST(LoginKeys, EnterIsOkAndEscIsCancelFromEitherBox) {
+  const KeyCase cases[] = {
+      {"txtUserName", Qt::Key_Return, {}, true},
+      {"txtPassword", Qt::Key_Return, {}, true},
+      {"txtPassword", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"txtUserName", Qt::Key_Escape, {}, false},
+      {"txtPassword", Qt::Key_Escape, {}, false},
+      {"cmdOK", Qt::Key_Escape, {}, false},
+  };
+  for (const KeyCase& c : cases) {
+    shell_test::TemporarySettings settings;
+    shell_test::ScriptedMessageBox messages;
+    shell::Program program([] {});
+    program.Login().Show();
+    QWidget* focus = program.Login().Widget()->findChild<QWidget*>(QString::fromUtf8(c.focus));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    QTest::keyClick(focus, c.key, c.modifiers);
+    SCOPED_TRACE(std::string(c.focus) + " key " + std::to_string(c.key));
+    EXPECT_EQ(program.Login().LoginSucceeded, c.accepts);
+    EXPECT_EQ(program.Menu().IsVisible(), c.accepts);
+    EXPECT_FALSE(program.Login().IsVisible());
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+TEST_F(LoginTest, CancelHidesTheDialogAndLeavesNoWindow) {
+  login().LoginSucceeded = true;
+  QTest::mouseClick(login().cmdCancel(), Qt::LeftButton);
+  ExpectCancelled();
+}
+
+TEST_F(LoginTest, CloseBoxClosesTheDialog) {
+  login().Widget()->close();
+  EXPECT_FALSE(login().IsOpen());
+  EXPECT_FALSE(program.Menu().IsOpen());
+  Settle();
+  EXPECT_TRUE(VisibleWindows().empty());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// "印刷" through the system's real default printer: a CUPS queue of cups-pdf (see
+// setup_cups_pdf.sh) writes the job as a PDF, which must show the menu's sky.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+QString HomeOfThisUser() {
+  const passwd* pw = getpwuid(getuid());
+  return pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
+}
+
+// The folders cups-pdf writes to: its "Out" setting (Debian: ${HOME}/PDF) and the folder of
+// anonymous jobs; PERNO_PDF_DIR names another.
+QStringList PdfFolders() {
+  QStringList folders;
+  if (qEnvironmentVariableIsSet("PERNO_PDF_DIR")) folders << qEnvironmentVariable("PERNO_PDF_DIR");
+  QString out = QStringLiteral("${HOME}/PDF");
+  QString anonymous = QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
+  QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+  if (conf.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    while (!conf.atEnd()) {
+      const QString line = QString::fromUtf8(conf.readLine()).trimmed();
+      if (line.startsWith(QStringLiteral("Out "))) out = line.mid(4).trimmed();
+      if (line.startsWith(QStringLiteral("AnonDirName "))) anonymous = line.mid(12).trimmed();
+    }
+  }
+  const passwd* pw = getpwuid(getuid());
+  const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+  for (QString folder : {out, anonymous}) {
+    folder.replace(QStringLiteral("${HOME}"), HomeOfThisUser());
+    folder.replace(QStringLiteral("${USER}"), user);
+    folders << folder;
+  }
+  return folders;
+}
+
+std::set<QString> PdfsIn(const QStringList& folders) {
+  std::set<QString> files;
+  for (const QString& folder : folders) {
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+      files.insert(f.absoluteFilePath() + QLatin1Char('@') +
+                   QString::number(f.lastModified().toMSecsSinceEpoch()) + QLatin1Char('#') +
+                   QString::number(f.size()));
+    }
+  }
+  return files;
+}
+
+QString PathOf(const QString& entry) { return entry.left(entry.lastIndexOf(QLatin1Char('@'))); }
+
+TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() || printer.printerName().isEmpty()) {
+    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
+  }
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to read the PDF";
+
+  shell_test::TemporarySettings settings;
+  shell::Program program([] {});
+  program.ShowMenu();
+  ASSERT_TRUE(program.Menu().IsVisible());
+
+  const QStringList folders = PdfFolders();
+  const std::set<QString> before = PdfsIn(folders);
+  QTest::mouseClick(program.Menu().Command2(), Qt::LeftButton);
+  EXPECT_TRUE(program.Menu().IsVisible()) << "the program goes on";
+
+  // The job leaves the machine's spooler in its own time: look for the new file until a
+  // generous deadline, never for a fixed time.
+  QString pdf;
+  QDeadlineTimer deadline(120 * 1000);
+  while (pdf.isEmpty() && !deadline.hasExpired()) {
+    for (const QString& entry : PdfsIn(folders)) {
+      if (!before.count(entry)) pdf = PathOf(entry);
+    }
+    if (pdf.isEmpty()) QTest::qWait(100);
+  }
+  ASSERT_FALSE(pdf.isEmpty()) << "no new PDF in " << folders.join(", ").toStdString()
+                              << " from printer " << printer.printerName().toStdString();
+  // cups-pdf may still be writing: wait until the file is a whole PDF.
+  while (!deadline.hasExpired()) {
+    QFile file(pdf);
+    if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF")) break;
+    QTest::qWait(100);
+  }
+
+  QTemporaryDir out;
+  QProcess render;
+  render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                          QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QStringList pages = QDir(out.path()).entryList({QStringLiteral("page*.png")});
+  ASSERT_FALSE(pages.isEmpty());
+  const QImage page(out.filePath(pages.first()));
+  ASSERT_FALSE(page.isNull());
+
+  // The sky's blues (deep at the top, pale lower down) and the clouds' white, and the pink of
+  // the start buttons.
+  int deepBlue = 0, paleBlue = 0, pink = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 190 && c.red() < 110 && c.green() > 110 && c.green() < 180) ++deepBlue;
+      if (c.blue() > 220 && c.red() > 150 && c.red() < 215 && c.green() > 200) ++paleBlue;
+      if (c.red() > 220 && c.blue() > 220 && c.green() < 170) ++pink;
+    }
+  }
+  EXPECT_GT(deepBlue, 50) << pdf.toStdString();
+  EXPECT_GT(paleBlue, 50) << pdf.toStdString();
+  EXPECT_GT(pink, 10) << pdf.toStdString();
+}
+
+}  // namespace

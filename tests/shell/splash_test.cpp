@@ -1,0 +1,161 @@
+// The splash window: its look, the click on its frame that leads to the login, and the keys.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/geometry.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using platform::PlaceOf;
+using platform::Twips;
+using shell_test::CodePoints;
+using shell_test::Settle;
+using shell_test::VisibleWindows;
+
+class SplashTest : public shell_test::ProgramTest {
+ protected:
+  void SetUp() override {
+    program.Start();
+    ASSERT_TRUE(program.Splash().IsVisible());
+  }
+  QWidget* Window() { return program.Splash().Widget(); }
+  QWidget* Control(const char* name) {
+    return Window()->findChild<QWidget*>(QString::fromUtf8(name));
+  }
+};
+
+void ExpectPlace(const QWidget* control, Twips expected, bool sizeToo = true) {
+  ASSERT_NE(control, nullptr);
+  const Twips at = PlaceOf(control);
+  // One pixel is 15 twips: a designed place lands on the nearest pixel.
+  EXPECT_NEAR(at.left, expected.left, 15) << control->objectName().toStdString();
+  EXPECT_NEAR(at.top, expected.top, 15) << control->objectName().toStdString();
+  if (!sizeToo) return;
+  EXPECT_NEAR(at.width, expected.width, 15) << control->objectName().toStdString();
+  EXPECT_NEAR(at.height, expected.height, 15) << control->objectName().toStdString();
+}
+
+TEST_F(SplashTest, LooksAsDesigned) {
+  QWidget* w = Window();
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
+  EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "not in the taskbar";
+  EXPECT_EQ(PlaceOf(w).width, 7380);
+  EXPECT_EQ(PlaceOf(w).height, 4245);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((w->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+
+  ExpectPlace(Control("Frame1"), {150, 60, 7080, 4050});
+  // Places inside the frame.
+  ExpectPlace(Control("lblLicenseTo"), {120, 240, 6855, 255});
+  ExpectPlace(Control("imgLogo"), {360, 795, 1815, 2385});
+  ExpectPlace(Control("lblCopyright"), {4560, 3060, 2415, 255});
+  ExpectPlace(Control("lblCompany"), {4560, 3320, 2415, 255});
+  ExpectPlace(Control("lblWarning"), {150, 3660, 6855, 195});
+  // Labels that size themselves to their text keep their designed corner...
+  ExpectPlace(Control("lblCompanyProduct"), {2355, 705, 0, 0}, false);
+  ExpectPlace(Control("lblProductName"), {2520, 1140, 0, 0}, false);
+  // ...or, right-aligned, their designed right edge, inside the frame.
+  for (const char* name : {"lblPlatform", "lblVersion"}) {
+    const Twips at = PlaceOf(Control(name));
+    EXPECT_NEAR(at.left + at.width, 6855, 15) << name;
+    EXPECT_GT(at.left, 0) << name;
+  }
+  EXPECT_EQ(Control("lblVersion")->y(), platform::TwipsToPixels(2700));
+
+  EXPECT_EQ(platform::TextColour(Control("lblLicenseTo")), QColor(255, 0, 0));
+  const QFontInfo title(Control("lblProductName")->font());
+  EXPECT_EQ(title.family(), QStringLiteral("IPAPGothic"));
+  EXPECT_TRUE(title.bold());
+}
+
+TEST_F(SplashTest, TextsAreSetAtLoad) {
+  EXPECT_EQ(platform::BoxText(Control("lblVersion")), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
+  EXPECT_EQ(CodePoints(platform::BoxText(Control("lblVersion"))),
+            (std::vector<char32_t>{0xFF8A, 0xFF9E, 0xFF70, 0xFF7C, 0xFF9E, 0xFF6E, 0xFF9D, ' ',
+                                   '1', '.', '0', '.', '0'}));
+  EXPECT_EQ(platform::BoxText(Control("lblProductName")), QStringLiteral("ペルノ"));
+  EXPECT_EQ(platform::BoxText(Control("lblCompanyProduct")), QStringLiteral("Korvi"));
+
+  // One ASCII blank after "、", two at the end.
+  const QString hint = platform::BoxText(Control("lblLicenseTo"));
+  EXPECT_TRUE(hint.startsWith(QStringLiteral("画面をクリックすると、") + QChar(' ') +
+                              QStringLiteral("つぎにすすみます")));
+  EXPECT_EQ(hint, QStringLiteral("画面をクリックすると、 つぎにすすみます  "));
+  EXPECT_EQ(CodePoints(hint.right(3)), (std::vector<char32_t>{U'す', ' ', ' '}));
+  // Three ASCII blanks.
+  EXPECT_EQ(platform::BoxText(Control("lblCompany")),
+            QStringLiteral("会社名") + QString(3, QChar(' ')) + QStringLiteral("コルビ設計"));
+  // The maker's contact and rights-holder lines name the maker; the notice is there.
+  EXPECT_TRUE(platform::BoxText(Control("lblPlatform")).contains(QStringLiteral("コルビ設計")));
+  EXPECT_TRUE(platform::BoxText(Control("lblCopyright")).contains(QStringLiteral("コルビ設計")));
+  EXPECT_FALSE(platform::BoxText(Control("lblWarning")).isEmpty());
+}
+
+TEST_F(SplashTest, ClickOnTheFrameOpensTheLoginThenClosesTheSplash) {
+  QWidget* frame = Control("Frame1");
+  // A point of the frame's own area, below the logo and left of the small print.
+  const QPoint free(platform::TwipsToPixels(3000), platform::TwipsToPixels(3400));
+  ASSERT_EQ(frame->childAt(free), nullptr);
+  QTest::mouseClick(frame, Qt::LeftButton, {}, free);
+
+  EXPECT_FALSE(program.Splash().IsOpen());
+  EXPECT_TRUE(program.Login().IsVisible());
+  Settle();
+  EXPECT_EQ(VisibleWindows(), std::vector<QWidget*>{program.Login().Widget()});
+}
+
+TEST_F(SplashTest, ClickOnALabelOrTheLogoDoesNothing) {
+  for (const char* name : {"lblLicenseTo", "imgLogo", "lblProductName", "lblCompanyProduct",
+                           "lblPlatform", "lblVersion", "lblCopyright", "lblCompany",
+                           "lblWarning"}) {
+    QWidget* control = Control(name);
+    ASSERT_NE(control, nullptr) << name;
+    ASSERT_TRUE(control->isVisible()) << name;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    EXPECT_TRUE(program.Splash().IsVisible()) << name;
+    EXPECT_FALSE(program.Login().IsOpen()) << name;
+  }
+  // Nor does a right click on the frame, or a click on the window outside the frame.
+  QTest::mouseClick(Control("Frame1"), Qt::RightButton, {}, QPoint(5, 200));
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(program.Splash().IsVisible());
+  EXPECT_FALSE(program.Login().IsOpen());
+}
+
+TEST_F(SplashTest, KeysThatTypeNoCharacterDoNothing) {
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1,
+                            Qt::Key_F5, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control,
+                            Qt::Key_Alt, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Insert}) {
+    QTest::keyClick(Window(), key);
+    EXPECT_TRUE(program.Splash().IsVisible()) << key;
+  }
+  EXPECT_FALSE(program.Login().IsOpen());
+}
+
+struct TypedKey {
+  Qt::Key key;
+  QString text;
+};
+
+TEST(SplashKeys, ACharacterKeyClosesTheSplashAlone) {
+  const TypedKey keys[] = {{Qt::Key_A, "a"},     {Qt::Key_A, "A"},   {Qt::Key_5, "5"},
+                           {Qt::Key_Space, " "}, {Qt::Key_unknown, QStringLiteral("あ")},
+                           {Qt::Key_unknown, QStringLiteral("５")}};
+  for (const TypedKey& typed : keys) {
+    shell_test::TemporarySettings settings;
+    shell::Program program([] {});
+    program.Start();
+    QTest::sendKeyEvent(QTest::Click, program.Splash().Widget(), typed.key, typed.text, {});
+    EXPECT_FALSE(program.Splash().IsOpen()) << typed.text.toStdString();
+    EXPECT_FALSE(program.Login().IsOpen()) << typed.text.toStdString();
+    Settle();
+    EXPECT_TRUE(VisibleWindows().empty()) << typed.text.toStdString();
+  }
+}
+
+}  // namespace
