@@ -80,8 +80,9 @@ QString MultiLineBox::Text() const {
 void MultiLineBox::SetText(const QString& text) {
   QString plain = text;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setPlainText(plain);
-  SetAlignment(align_);
+  // The document keeps its alignment; writing into it directly skips the editor's own resets,
+  // which cost much on a board of a hundred boxes.
+  document()->setPlainText(plain);
 }
 
 void MultiLineBox::SetAlignment(Qt::Alignment align) {

@@ -25,8 +25,8 @@ QString ArrayName(const char* name, int index);
 // How a control looks; every field left out keeps the window's default.
 struct Look {
   FontSpec font = DefaultFont();
-  std::optional<QColor> face;        // background
-  std::optional<QColor> text;        // text colour
+  std::optional<QColor> face{};      // background
+  std::optional<QColor> text{};      // text colour
   Qt::Alignment align = Qt::AlignLeft;
   bool border = false;               // a single-line border
   bool autoSize = false;             // a label that sizes itself to its caption

@@ -289,7 +289,7 @@ float Form10::RightValue(int operation, float columnNumber, float rowNumber) {
 void Form10::GradeBody() {
   // The operation is read again now; the level is not.
   const int operation = std::clamp(SelectedOption(), 0, 3);
-  const bool needsText = true;
+  const bool needsText = operation == kAddition || operation == kSubtraction;
   Score = 0;
   for (int i = 0; i < kBoardSize; ++i) {
     for (int k = 0; k < kBoardSize; ++k) {

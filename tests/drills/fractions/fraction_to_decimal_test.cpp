@@ -58,7 +58,7 @@ class Form8Test : public fraction_test::ScriptedTest {
     Click(form.Command1());
   }
   void Grade() { Click(form.Command3()); }
-  // The points the last grading gave box j: right boxes are those whose typed value counted.
+  // The red correct answer of box j.
   QString Red(int j) { return Text(form, "Label8", j); }
 
   Form8 form{[] {}};
@@ -133,7 +133,7 @@ TEST_F(Form8Test, StartDrawsFractionsThenWholesThenTheAppliedProblem) {
   EXPECT_EQ(form.AppliedKind, 4);
   EXPECT_EQ(form.AppliedTotals[1], 90.0f);
   EXPECT_FLOAT_EQ(form.AppliedParts[1], 81.0f);
-  // Kind 4 with total 90 and ratio 0.6: the part 54 is stored a little above, the answer 60 too.
+  // Kind 4 with total 90 and ratio 0.6: the part 54 is stored a little above 54.
   EXPECT_EQ(form.AppliedParts[3], 54.0000038f);
   EXPECT_EQ(Text(form, "Label16", 0).left(11), QString::fromUtf16(u"   \u5B9A\u54E1  90 \u4EBA"));
 }
@@ -219,6 +219,53 @@ TEST_F(Form8Test, RightDecimalsRefusedBySinglePrecision) {
   Type(form, "Text1", 5, "0.4");
   Grade();
   EXPECT_EQ(form.Score, 14);
+}
+
+TEST_F(Form8Test, WhichRightSumsAreRefused) {
+  // Every pair of tenths in boxes 4 and 5, typed with their right sum in box 6: at level 1 only
+  // 0.3 + 0.4 (in either order) is refused, at level 2 twelve of the 81 pairs.
+  struct Case {
+    int level, range, refused;
+  };
+  for (const Case c : {Case{1, 5, 2}, Case{2, 9, 12}}) {
+    int refused = 0;
+    for (int a = 1; a <= c.range; ++a) {
+      for (int b = 1; b <= c.range; ++b) {
+        DecimalSheet sheet;
+        sheet.level = c.level;
+        sheet.values[4] = a;
+        sheet.values[5] = b;
+        StartWith(sheet);
+        Type(form, "Text1", 6, QString::number((a + b) / 10.0));
+        Grade();
+        EXPECT_EQ(Red(6), QString::number((a + b) / 10.0));
+        if (form.Score == 0) ++refused;
+      }
+    }
+    EXPECT_EQ(refused, c.refused) << "level " << c.level;
+  }
+}
+
+TEST_F(Form8Test, PercentagesRefusedOnlyForFourPairs) {
+  // Kinds 3 and 4 answer part ÷ total × 100; only totals 50 and 90 with ratios 0.3 and 0.6
+  // leave the single answer off the whole percentage.
+  for (int kind : {3, 4}) {
+    std::vector<std::pair<int, int>> refused;
+    for (int ratio = 1; ratio <= 9; ++ratio) {
+      for (int total = 1; total <= 9; ++total) {
+        DecimalSheet sheet;
+        sheet.applied[static_cast<std::size_t>(kind - 1)] = {ratio, total};
+        sheet.kind = kind;
+        StartWith(sheet);
+        Type(form, "Text1", 12, QString::number(ratio * 10));
+        Grade();
+        EXPECT_EQ(Red(12), QString::number(ratio * 10));
+        if (form.Score == 0) refused.emplace_back(ratio, total);
+      }
+    }
+    const std::vector<std::pair<int, int>> expected = {{3, 5}, {3, 9}, {6, 5}, {6, 9}};
+    EXPECT_EQ(refused, expected) << "kind " << kind;
+  }
 }
 
 TEST_F(Form8Test, NumeratorShowsTheSingleProduct) {
