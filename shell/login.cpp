@@ -38,6 +38,11 @@ class LoginWidget final : public platform::FormWidget {
   }
 
  protected:
+  // The dialog takes the keyboard when it appears, with the focus in its first box.
+  void showEvent(QShowEvent* event) override {
+    platform::FormWidget::showEvent(event);
+    activateWindow();
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->modifiers() & ~(Qt::KeypadModifier)) {
       platform::FormWidget::keyPressEvent(event);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
 
 namespace drills {

@@ -1,6 +1,6 @@
 #include "drills/fractions/fraction_subtraction.h"
 
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
 
 namespace drills {

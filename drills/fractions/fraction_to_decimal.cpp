@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
 #include "platform/look.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
 
 namespace drills {

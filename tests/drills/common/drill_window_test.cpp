@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "drills/common/drill_window.h"
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 #include "drills/decimals/horizontal.h"
 #include "drills/decimals/long_division.h"
 #include "drills/decimals/order_of_operations.h"

@@ -1,4 +1,4 @@
-#include "drills/common/frame_spec.h"
+#include "drills/common/frame_table.h"
 
 namespace drills {
 
