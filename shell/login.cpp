@@ -140,7 +140,9 @@ void frmLogin::ConfirmLogin() {
     QPointer<QWidget> window = Widget();
     platform::MessageBox().ShowMessage(window, RefusalText(), Caption());
     if (!window || !txtPassword_) return;
-    // The caret to the start, then the whole password selected: typing replaces it.
+    // The keyboard back to the dialog, the caret to the start of the password, then the whole
+    // password selected: typing replaces it.
+    window->activateWindow();
     txtPassword_->setFocus(Qt::OtherFocusReason);
     txtPassword_->home(false);
     txtPassword_->end(true);
