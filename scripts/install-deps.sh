@@ -10,6 +10,7 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick
   clang libclang-rt-14-dev
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do

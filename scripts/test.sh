@@ -7,6 +7,11 @@ shift || true
 bash "$top/scripts/install-deps.sh"
 # A PDF printer as the default printer, so the printing test prints for real.
 bash "$top/tests/shell/setup_cups_pdf.sh" || echo "note: no CUPS PDF printer; the printing test will be skipped"
+# A locale with a decimal comma, so the test that numbers ignore the locale really runs.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no de_DE locale; that test will be skipped"
+fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build" --parallel
 cd "$build"
