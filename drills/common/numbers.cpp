@@ -184,18 +184,23 @@ double ReadAnswer(std::string_view utf8Text) {
   return negative ? -value : value;
 }
 
-bool AnswerMatches(std::string_view utf8Text, float correct) {
-  const double v = ReadAnswer(utf8Text);
+float StoreSingle(double x) {
   // The smallest magnitude that rounds to single infinity: halfway between the largest single
   // and 2^128 (a tie goes to the even neighbour, infinity). Below it the rounding is finite.
   const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-  if (!(std::fabs(v) < overflow)) return false;
   constexpr float kLargest = std::numeric_limits<float>::max();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(x) >= overflow) return x < 0 ? -kInfinity : kInfinity;
   // Just above the largest single the rounding still gives the largest single.
-  const float narrowed = std::fabs(v) <= static_cast<double>(kLargest) ? static_cast<float>(v)
-                         : v < 0                                       ? -kLargest
-                                                                       : kLargest;
-  return narrowed == correct;
+  if (std::fabs(x) > static_cast<double>(kLargest)) return x < 0 ? -kLargest : kLargest;
+  return static_cast<float>(x);
+}
+
+bool AnswerMatches(std::string_view utf8Text, float correct) {
+  const float narrowed = StoreSingle(ReadAnswer(utf8Text));
+  // A number beyond the single range never matches.
+  return std::isfinite(narrowed) && narrowed == correct;
 }
 
 bool AnswerMatches(std::string_view utf8Text, std::int32_t correct) {

@@ -33,6 +33,10 @@ std::string NumberText(std::int32_t x);
 // matches a single). Never fails, whatever the text or its length.
 double ReadAnswer(std::string_view utf8Text);
 
+// A double stored into a single: the nearest single, a tie to even; a magnitude beyond the
+// single range becomes an infinity of its sign (which matches no stored value).
+float StoreSingle(double x);
+
 // Whether the box's text matches the stored correct value exactly: against a single, the number
 // read is rounded to single first (a number beyond the single range never matches); against a
 // 32-bit whole number, it is compared exactly in double precision. No tolerance.

@@ -67,14 +67,6 @@ constexpr std::array<std::array<BlockDraw, 3>, 3> kLevelDraws = {{
     {{{Tenths(999), Tenths(9)}, {Hundredths(999), Tenths(9)}, {Hundredths(999), Hundredths(9)}}},
 }};
 
-// A double stored into a single. A number typed beyond the single range is stored as an
-// infinity of its sign, which no product equals.
-float ToSingle(double x) {
-  if (std::isnan(x) || std::fabs(x) <= std::numeric_limits<float>::max())
-    return static_cast<float>(x);
-  return std::copysign(std::numeric_limits<float>::infinity(), x);
-}
-
 QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 
 }  // namespace
@@ -158,7 +150,7 @@ void Form4::StartBody() {
 void Form4::GradeBody() {
   for (Counter = 0; Counter < kProblems; ++Counter) {
     const auto u = static_cast<std::size_t>(Counter);
-    PupilAnswers[u] = ToSingle(ReadAnswer(platform::BoxUtf8(text1_[u])));
+    PupilAnswers[u] = StoreSingle(ReadAnswer(platform::BoxUtf8(text1_[u])));
   }
 
   Score = 0;

@@ -101,14 +101,6 @@ constexpr std::array<LevelDraws, 3> kLevels = {{{5, 10.0, 9, 10.0},
 constexpr std::int16_t kBoxPoints = 7;
 constexpr std::int16_t kAppliedPoints = 16;
 
-// A number read, stored in single precision; beyond the single range it becomes infinite.
-float ToSingle(double v) {
-  if (std::isfinite(v) && std::fabs(v) > static_cast<double>(FLT_MAX)) {
-    return v > 0 ? HUGE_VALF : -HUGE_VALF;
-  }
-  return static_cast<float>(v);
-}
-
 QString Text(float v) { return QString::fromStdString(NumberText(v)); }
 
 }  // namespace
@@ -243,7 +235,7 @@ void Form8::PoseAppliedProblem() {
 
 void Form8::GradeBody() {
   for (int j = 0; j < kBoxes; ++j) {
-    PupilAnswers[j] = ToSingle(ReadAnswer(platform::BoxUtf8(text1_[j])));
+    PupilAnswers[j] = StoreSingle(ReadAnswer(platform::BoxUtf8(text1_[j])));
   }
   // The sums and the mixed numbers' values, formed from the fractions as drawn: grading leaves
   // the sheet as it was, so grading it again shows and accepts the same answers.

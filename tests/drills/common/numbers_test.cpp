@@ -306,6 +306,25 @@ TEST(AnswerMatches, NumbersBeyondTheSingleRangeNeverMatch) {
   EXPECT_FALSE(AnswerMatches("1", std::numeric_limits<float>::quiet_NaN()));
 }
 
+TEST(StoreSingle, RoundsToTheNearestSingleAndOverflowsToInfinity) {
+  const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  struct Case {
+    double x;
+    float stored;
+  };
+  const std::vector<Case> cases = {
+      {0.35, 0.3499999940395355f},
+      {-2.5, -2.5f},
+      {static_cast<double>(kLargestSingle) * (1 + 1e-9), kLargestSingle},  // still rounds down
+      {-overflow * (1 - 1e-12), -kLargestSingle},
+      {overflow, std::numeric_limits<float>::infinity()},  // the tie goes to infinity
+      {-1e300, -std::numeric_limits<float>::infinity()},
+      {kInf, std::numeric_limits<float>::infinity()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoreSingle(c.x), c.stored) << std::setprecision(17) << c.x;
+  EXPECT_TRUE(std::isnan(StoreSingle(std::nan(""))));
+}
+
 TEST(AnswerMatches, AgainstAWholeNumberTheComparisonIsExactInDouble) {
   const struct {
     const char* text;
