@@ -98,46 +98,19 @@ const FrameSpec& Form2Frame() {
   return spec;
 }
 
+// The subtraction sheet stands in the addition sheet's frame; only its identity differs, and its
+// grading hides the grade button until the end of the next start.
 const FrameSpec& Form3Frame() {
-  static const FrameSpec spec = {
-      .name = "Form3",
-      .caption = "Korvi  5年生の  分数のひき算",
-      .clientWidth = 9180,
-      .clientHeight = 8145,
-      .closeCaption = "おわり",
-      .buttonPoints = 9,
-      .buttonWidth = 855,
-      .start = {8040, 120},
-      .grade = {6120, 2400},
-      .close = {8040, 1440},
-      .print = {8040, 2040},
-      .hasLevelGroup = true,
-      .levelGroup = {7440, 4560},
-      .levelCaptionColour = kLevelBlue,
-      .levelOptionFont = kLevelBold,
-      .options = {{"Option1", "仮分数", {120, 360, 975, 285}},
-                  {"Option2", "帯分数", {120, 840, 975, 315}}},
-      .optionGroup = {7440, 2760, 1215, 1455},
-      .optionFont = Mincho(8.25),
-      .optionGroupVisible = true,
-      .clock = ClockSize::Small,
-      .clockCaption = {7560, 6360},
-      .seconds = {7440, 6600},
-      .secondsPoints = 9.75,
-      .clockFrame = Twips{7320, 6240, 1335, 735},
-      .scoreLabelName = "Label17",
-      .scoreLabel = {6120, 3000, 1215, 375},
-      .scoreCentred = false,
-      .scorePrefix = "  ",
-      .scoreSuffix = "  てん ",
-      .fullMarks = 100,
-      .openingText = nullptr,
-      .startEmptiesScore = true,
-      .gradingHidesGradeButton = true,
-      .gradeButtonReturn = GradeButtonReturn::AfterStart,
-      .pictureName = "Image2(1)",
-      .picture = {6120, 1080},
-      .header = StandardHeader("Label7(2)", "Label7(1)", "Label8(9)", "Line1(12)", "Line1(13)")};
+  static const FrameSpec spec = [] {
+    FrameSpec s = Form2Frame();
+    s.name = "Form3";
+    s.caption = "Korvi  5年生の  分数のひき算";
+    s.clientWidth = 9180;
+    s.clientHeight = 8145;
+    s.gradingHidesGradeButton = true;
+    s.gradeButtonReturn = GradeButtonReturn::AfterStart;
+    return s;
+  }();
   return spec;
 }
 
@@ -497,45 +470,20 @@ const FrameSpec& Form11Frame() {
   return spec;
 }
 
+// The multiplication elevator stands in the addition elevator's frame; only its identity and
+// its option group (present, but invisible and never read) differ.
 const FrameSpec& Form12Frame() {
-  static const FrameSpec spec = {.name = "Form12",
-                                 .caption = "Korvi   エレベーターかけ算、わり算",
-                                 .clientWidth = 9120,
-                                 .clientHeight = 7860,
-                                 .closeCaption = "おわり",
-                                 .buttonPoints = 9,
-                                 .buttonWidth = 855,
-                                 .start = {7200, 720},
-                                 .grade = {7200, 1200},
-                                 .close = {7200, 1680},
-                                 .print = {7200, 5760},
-                                 .hasLevelGroup = true,
-                                 .levelGroup = {6840, 4320},
-                                 .levelCaptionColour = platform::kBlack,
-                                 .levelOptionFont = kLevelRegular,
-                                 .options = {{"Option1", "かけ算", {120, 240, 975, 285}},
-                                             {"Option2", "わり算", {120, 600, 975, 315}}},
-                                 .optionGroup = {6840, 2160, 1215, 1095},
-                                 .optionFont = Mincho(9),
-                                 .optionGroupVisible = false,
-                                 .clock = ClockSize::Small,
-                                 .clockCaption = {5640, 1320},
-                                 .seconds = {6360, 1320},
-                                 .secondsPoints = 12,
-                                 .clockFrame = Twips{5520, 1200, 1575, 495},
-                                 .scoreLabelName = "Label17",
-                                 .scoreLabel = {5520, 720, 1095, 375},
-                                 .scoreCentred = true,
-                                 .scorePrefix = "",
-                                 .scoreSuffix = "  てん ",
-                                 .fullMarks = 100,
-                                 .openingText = nullptr,
-                                 .startEmptiesScore = false,
-                                 .gradingHidesGradeButton = false,
-                                 .gradeButtonReturn = GradeButtonReturn::Never,
-                                 .pictureName = "Image2",
-                                 .picture = {4080, 720},
-                                 .header = ElevatorHeader()};
+  static const FrameSpec spec = [] {
+    FrameSpec s = Form9Frame();
+    s.name = "Form12";
+    s.caption = "Korvi   エレベーターかけ算、わり算";
+    s.clientWidth = 9120;
+    s.clientHeight = 7860;
+    s.options = {{"Option1", "かけ算", {120, 240, 975, 285}},
+                 {"Option2", "わり算", {120, 600, 975, 315}}};
+    s.optionGroupVisible = false;
+    return s;
+  }();
   return spec;
 }
 
