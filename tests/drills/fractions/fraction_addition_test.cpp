@@ -12,6 +12,8 @@ namespace {
 using drills::Form2;
 using fraction_test::Click;
 using fraction_test::Control;
+using fraction_test::ExpectPlaces;
+using fraction_test::PlaceCase;
 using fraction_test::Draw;
 using fraction_test::Text;
 using fraction_test::Type;
@@ -85,12 +87,7 @@ class Form2Test : public fraction_test::ScriptedTest {
 };
 
 TEST_F(Form2Test, ProblemControlsStandWhereDesigned) {
-  struct Case {
-    const char* name;
-    int index;
-    platform::Twips at;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"Label10", 0, {240, 2160, 255, 375}},  {"Label10", 2, {240, 3480, 255, 375}},
       {"Label10", 7, {1680, 5880, 255, 375}}, {"Label1", 0, {480, 2040, 735, 255}},
       {"Label2", 9, {1920, 7560, 735, 255}},  {"Label6", 0, {1320, 2280, 375, 255}},
@@ -99,13 +96,7 @@ TEST_F(Form2Test, ProblemControlsStandWhereDesigned) {
       {"Text1", 6, {3840, 5760, 735, 345}},   {"Text1", 7, {3840, 6120, 735, 345}},
       {"Label3", 0, {5040, 2280, 255, 375}},  {"Label3", 3, {5040, 6000, 345, 480}},
   };
-  for (const Case& c : cases) {
-    const platform::Twips at = platform::PlaceOf(Control(form, c.name, c.index));
-    EXPECT_EQ(at.left, c.at.left) << c.name << c.index;
-    EXPECT_EQ(at.top, c.at.top) << c.name << c.index;
-    EXPECT_EQ(at.width, c.at.width) << c.name << c.index;
-    EXPECT_EQ(at.height, c.at.height) << c.name << c.index;
-  }
+  ExpectPlaces(form, cases);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label9", 1)).left, 5520);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label9", 1)).top, 2040 + 480);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label8", 8)).left, 3960);

@@ -13,6 +13,8 @@ namespace {
 using drills::Form3;
 using fraction_test::Click;
 using fraction_test::Control;
+using fraction_test::ExpectPlaces;
+using fraction_test::PlaceCase;
 using fraction_test::Draw;
 using fraction_test::Text;
 using fraction_test::Type;
@@ -119,25 +121,14 @@ class Form3Test : public fraction_test::ScriptedTest {
 };
 
 TEST_F(Form3Test, SheetDiffersFromTheAdditionSheetAsDesigned) {
-  struct Case {
-    const char* name;
-    int index;
-    platform::Twips at;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"Label10", 0, {360, 2160, 255, 375}},  {"Label10", 3, {1800, 3480, 255, 375}},
       {"Label6", 0, {1320, 2280, 375, 255}},  {"Label6", 4, {1320, 4680, 255, 255}},
       {"Text2", 1, {3360, 3480, 495, 375}},   {"Text1", 2, {3960, 3240, 735, 345}},
       {"Text1", 3, {3960, 3720, 735, 345}},   {"Label2", 3, {1920, 3720, 735, 255}},
       {"Label3", 3, {5040, 6000, 345, 480}},
   };
-  for (const Case& c : cases) {
-    const platform::Twips at = platform::PlaceOf(Control(form, c.name, c.index));
-    EXPECT_EQ(at.left, c.at.left) << c.name << c.index;
-    EXPECT_EQ(at.top, c.at.top) << c.name << c.index;
-    EXPECT_EQ(at.width, c.at.width) << c.name << c.index;
-    EXPECT_EQ(at.height, c.at.height) << c.name << c.index;
-  }
+  ExpectPlaces(form, cases);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label9", 0)).left, 5640);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label9", 1)).top, 2040 + 480);
   EXPECT_EQ(Text(form, "Label6", 8), QString::fromUtf8("－"));

@@ -31,6 +31,24 @@ inline QWidget* Control(drills::DrillWindow& window, const char* name, int index
   return Control(window, platform::ArrayName(name, index));
 }
 
+// A control of the sheet and the twips rectangle where it must stand.
+struct PlaceCase {
+  const char* name;
+  int index;
+  platform::Twips at;
+};
+
+template <std::size_t N>
+void ExpectPlaces(drills::DrillWindow& window, const PlaceCase (&cases)[N]) {
+  for (const PlaceCase& c : cases) {
+    const platform::Twips at = platform::PlaceOf(Control(window, c.name, c.index));
+    EXPECT_EQ(at.left, c.at.left) << c.name << c.index;
+    EXPECT_EQ(at.top, c.at.top) << c.name << c.index;
+    EXPECT_EQ(at.width, c.at.width) << c.name << c.index;
+    EXPECT_EQ(at.height, c.at.height) << c.name << c.index;
+  }
+}
+
 inline QString Text(drills::DrillWindow& window, const char* name, int index) {
   return platform::BoxText(Control(window, name, index));
 }

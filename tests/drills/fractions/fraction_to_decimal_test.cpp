@@ -14,6 +14,8 @@ namespace {
 using drills::Form8;
 using fraction_test::Click;
 using fraction_test::Control;
+using fraction_test::ExpectPlaces;
+using fraction_test::PlaceCase;
 using fraction_test::Draw;
 using fraction_test::Text;
 using fraction_test::Type;
@@ -65,12 +67,7 @@ class Form8Test : public fraction_test::ScriptedTest {
 };
 
 TEST_F(Form8Test, SheetIsAsDesigned) {
-  struct Case {
-    const char* name;
-    int index;
-    platform::Twips at;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"Label1", 0, {480, 1560, 735, 255}},   {"Label2", 0, {480, 2040, 735, 255}},
       {"Label1", 7, {3720, 4920, 855, 255}},  {"Label2", 9, {1920, 6480, 735, 255}},
       {"Label3", 1, {3600, 5160, 255, 375}},  {"Text1", 4, {3240, 4080, 615, 345}},
@@ -79,13 +76,7 @@ TEST_F(Form8Test, SheetIsAsDesigned) {
       {"Label6", 9, {4560, 5160, 375, 255}},  {"Label16", 0, {480, 7320, 5775, 855}},
       {"Label6", 14, {480, 120, 3615, 255}},
   };
-  for (const Case& c : cases) {
-    const platform::Twips at = platform::PlaceOf(Control(form, c.name, c.index));
-    EXPECT_EQ(at.left, c.at.left) << c.name << c.index;
-    EXPECT_EQ(at.top, c.at.top) << c.name << c.index;
-    EXPECT_EQ(at.width, c.at.width) << c.name << c.index;
-    EXPECT_EQ(at.height, c.at.height) << c.name << c.index;
-  }
+  ExpectPlaces(form, cases);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label8", 12)).left, 7560);
   EXPECT_EQ(platform::PlaceOf(Control(form, "Label8", 6)).top, 4440);
   EXPECT_EQ(platform::TextColour(Control(form, "Label8", 0)), QColor(255, 0, 0));
