@@ -152,7 +152,6 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  platform::RegisterFontSubstitutions();
   NameTheSettings();
   platform::QuitWhenNoWindowIsVisible();
 

@@ -39,10 +39,10 @@ void BM_BareWindowOpen(benchmark::State& state) {
   }
 }
 
-// --- Form4 ---
+// --- VerticalMultiplicationDrill ---
 
 void BM_Form4Open(benchmark::State& state) {
-  drills::Form4 form([] {});
+  drills::VerticalMultiplicationDrill form([] {});
   for (auto _ : state) {
     form.Show();
     Settle();
@@ -54,7 +54,7 @@ void BM_Form4Open(benchmark::State& state) {
 }
 
 void BM_Form4Start(benchmark::State& state) {
-  drills::Form4 form([] {});
+  drills::VerticalMultiplicationDrill form([] {});
   form.Show();
   SelectOption(form, "Option7");
   Settle();
@@ -63,21 +63,21 @@ void BM_Form4Start(benchmark::State& state) {
 }
 
 void BM_Form4Grade(benchmark::State& state) {
-  drills::Form4 form([] {});
+  drills::VerticalMultiplicationDrill form([] {});
   form.Show();
   SelectOption(form, "Option7");
   form.StartDrill();
-  for (int i = 0; i < drills::Form4::kProblems; ++i)
+  for (int i = 0; i < drills::VerticalMultiplicationDrill::kProblems; ++i)
     platform::SetBoxText(form.Text1(i), QStringLiteral("12.345"));
   Settle();
   for (auto _ : state) form.GradeDrill();
   form.Close();
 }
 
-// --- Form10 ---
+// --- HundredSquareDrill ---
 
 void BM_Form10Open(benchmark::State& state) {
-  drills::Form10 form([] {});
+  drills::HundredSquareDrill form([] {});
   for (auto _ : state) {
     form.Show();
     Settle();
@@ -90,7 +90,7 @@ void BM_Form10Open(benchmark::State& state) {
 
 // The heaviest start: every cell holds a red correction that the start empties and recolours.
 void BM_Form10Start(benchmark::State& state) {
-  drills::Form10 form([] {});
+  drills::HundredSquareDrill form([] {});
   form.Show();
   SelectOption(form, "Option4");
   SelectOption(form, "Option7");
@@ -106,7 +106,7 @@ void BM_Form10Start(benchmark::State& state) {
 
 // The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
 void BM_Form10GradeAllWrong(benchmark::State& state) {
-  drills::Form10 form([] {});
+  drills::HundredSquareDrill form([] {});
   form.Show();
   SelectOption(form, "Option3");
   SelectOption(form, "Option7");
@@ -145,7 +145,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
-  platform::RegisterFontSubstitutions();
   platform::ReseedRandom(1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,4 @@
-// The fraction drills Form2, Form3 and Form8: opening each window, a start and a grading of
+// The fraction drills FractionAdditionDrill, FractionSubtractionDrill and FractionToDecimalDrill: opening each window, a start and a grading of
 // each, beside a bare window opened and closed by the same harness. Every sample is one
 // operation, so the median and the max ("worst") are those of single operations.
 #include <benchmark/benchmark.h>
@@ -95,15 +95,15 @@ void BM_Grade(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareWindowOpen)->Apply(SingleOperations);
-BENCHMARK(BM_Open<drills::Form2>)->Apply(SingleOperations);
-BENCHMARK(BM_Open<drills::Form3>)->Apply(SingleOperations);
-BENCHMARK(BM_Open<drills::Form8>)->Apply(SingleOperations);
-BENCHMARK(BM_Start<drills::Form2>)->Apply(SingleOperations);
-BENCHMARK(BM_Start<drills::Form3>)->Apply(SingleOperations);
-BENCHMARK(BM_Start<drills::Form8>)->Apply(SingleOperations);
-BENCHMARK(BM_Grade<drills::Form2>)->Apply(SingleOperations);
-BENCHMARK(BM_Grade<drills::Form3>)->Apply(SingleOperations);
-BENCHMARK(BM_Grade<drills::Form8>)->Apply(SingleOperations);
+BENCHMARK(BM_Open<drills::FractionAdditionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Open<drills::FractionSubtractionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Open<drills::FractionToDecimalDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Start<drills::FractionAdditionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Start<drills::FractionSubtractionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Start<drills::FractionToDecimalDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Grade<drills::FractionAdditionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Grade<drills::FractionSubtractionDrill>)->Apply(SingleOperations);
+BENCHMARK(BM_Grade<drills::FractionToDecimalDrill>)->Apply(SingleOperations);
 
 }  // namespace
 
@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
-  platform::RegisterFontSubstitutions();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -72,7 +72,6 @@ void Paint(QWidget* w) {
 int Child(const std::string& mode, int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
-  platform::RegisterFontSubstitutions();
   if (mode == "bare" || mode == "bare-text") {
     QWidget window;
     window.resize(492, 283);  // the splash window's size
@@ -227,7 +226,6 @@ int main(int argc, char** argv) {
 
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
-  platform::RegisterFontSubstitutions();
   shell::Program theProgram([] {});
   program = &theProgram;
 

@@ -24,7 +24,7 @@ QString ArrayName(const char* name, int index);
 
 // How a control looks; every field left out keeps the window's default.
 struct Look {
-  FontSpec font = DefaultFont();
+  Font font = DefaultFont();
   std::optional<QColor> face{};      // background
   std::optional<QColor> text{};      // text colour
   Qt::Alignment align = Qt::AlignLeft;

@@ -13,17 +13,16 @@ QColor PaletteColour(int n) {
   return colours[static_cast<std::size_t>(n & 15)];
 }
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(QString::fromUtf8(spec.face));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  font.setStyleStrategy(QFont::PreferAntialias);
-  return font;
+QString FamilyName(Typeface typeface) {
+  return typeface == Typeface::Mincho ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAPGothic");
 }
 
-void RegisterFontSubstitutions() {
-  QFont::insertSubstitution(QString::fromUtf8(kGothic), QStringLiteral("IPAPGothic"));
-  QFont::insertSubstitution(QString::fromUtf8(kMincho), QStringLiteral("IPAPMincho"));
+QFont MakeFont(const Font& font) {
+  QFont made(FamilyName(font.typeface));
+  made.setPointSizeF(font.points);
+  made.setBold(font.bold);
+  made.setStyleStrategy(QFont::PreferAntialias);
+  return made;
 }
 
 }  // namespace platform

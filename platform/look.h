@@ -21,25 +21,25 @@ inline const QColor kSystemText = QColor(0, 0, 0);
 // Colour number n (0 to 15) of the sixteen-colour palette.
 QColor PaletteColour(int n);
 
-// The designed faces. The code names them as designed; the start-up maps them onto the IPA
-// proportional faces, which are metric-compatible.
-inline constexpr const char* kGothic = "ＭＳ Ｐゴシック";
-inline constexpr const char* kMincho = "ＭＳ Ｐ明朝";
+// The two Japanese proportional faces the windows are designed in, named by role; MakeFont maps
+// them onto the installed IPA faces, which are metric-compatible with the designed ones.
+enum class Typeface { Gothic, Mincho };
 
-struct FontSpec {
-  const char* face = kGothic;
+// The installed family a typeface is drawn in.
+QString FamilyName(Typeface typeface);
+
+struct Font {
+  Typeface typeface = Typeface::Gothic;
   double points = 9.0;
   bool bold = false;
 };
 
-inline FontSpec Mincho(double points, bool bold = true) { return {kMincho, points, bold}; }
-inline FontSpec Gothic(double points, bool bold = true) { return {kGothic, points, bold}; }
+inline Font Mincho(double points, bool bold = true) { return {Typeface::Mincho, points, bold}; }
+inline Font Gothic(double points, bool bold = true) { return {Typeface::Gothic, points, bold}; }
 // A window's own default font, which every control without a font of its own uses.
-inline FontSpec DefaultFont() { return {kGothic, 9.0, false}; }
+inline Font DefaultFont() { return {Typeface::Gothic, 9.0, false}; }
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const Font& font);
 
-// Maps the designed faces onto the installed ones; call before any widget is built.
-void RegisterFontSubstitutions();
 
 }  // namespace platform

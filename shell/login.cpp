@@ -28,7 +28,7 @@ class StarPasswordStyle final : public QProxyStyle {
 class LoginWidget final : public platform::FormWidget {
  public:
   LoginWidget(std::function<void()> onEnter, std::function<void()> onEscape)
-      : platform::FormWidget(QStringLiteral("frmLogin"), frmLogin::Caption(), 3750, 1545,
+      : platform::FormWidget(QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
                              QApplication::palette().color(QPalette::Window),
                              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowCloseButtonHint),
@@ -70,82 +70,82 @@ class LoginWidget final : public platform::FormWidget {
 
 }  // namespace
 
-frmLogin::frmLogin(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
+LoginDialog::LoginDialog(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
 
-const QString& frmLogin::Caption() {
+const QString& LoginDialog::Caption() {
   static const QString caption = QStringLiteral("ﾛｸﾞｵﾝ");
   return caption;
 }
 
-const QString& frmLogin::RefusalText() {
+const QString& LoginDialog::RefusalText() {
   static const QString text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
   return text;
 }
 
-platform::FormWidget* frmLogin::Build() {
+platform::FormWidget* LoginDialog::Build() {
   auto* window = new LoginWidget([this] { ConfirmLogin(); }, [this] { CancelLogin(); });
 
   // In tab order.
-  lblLabels_[0] = platform::AddLabel(window, platform::ArrayName("lblLabels", 0),
+  captionLabels_[0] = platform::AddLabel(window, platform::ArrayName("lblLabels", 0),
                                      Twips{105, 150, 1080, 270}, QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
-  txtUserName_ = platform::AddTextBox(window, QStringLiteral("txtUserName"),
+  userNameBox_ = platform::AddTextBox(window, QStringLiteral("txtUserName"),
                                       Twips{1290, 135, 2325, 345});
-  lblLabels_[1] = platform::AddLabel(window, platform::ArrayName("lblLabels", 1),
+  captionLabels_[1] = platform::AddLabel(window, platform::ArrayName("lblLabels", 1),
                                      Twips{105, 540, 1080, 270}, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
-  txtPassword_ = platform::AddTextBox(window, QStringLiteral("txtPassword"),
+  passwordBox_ = platform::AddTextBox(window, QStringLiteral("txtPassword"),
                                       Twips{1290, 525, 2325, 345});
-  cmdOK_ = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
+  okButton_ = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
                                QStringLiteral("OK"));
-  cmdCancel_ = platform::AddButton(window, QStringLiteral("cmdCancel"),
+  cancelButton_ = platform::AddButton(window, QStringLiteral("cmdCancel"),
                                    Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
 
   // An "&" in a label's caption is its access key: it moves the focus to the next control.
-  lblLabels_[0]->setBuddy(txtUserName_);
-  lblLabels_[1]->setBuddy(txtPassword_);
+  captionLabels_[0]->setBuddy(userNameBox_);
+  captionLabels_[1]->setBuddy(passwordBox_);
 
-  txtPassword_->setEchoMode(QLineEdit::Password);
+  passwordBox_->setEchoMode(QLineEdit::Password);
   auto* stars = new StarPasswordStyle;
-  stars->setParent(txtPassword_);
-  txtPassword_->setStyle(stars);
-  txtPassword_->setAttribute(Qt::WA_InputMethodEnabled, false);
-  txtPassword_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+  stars->setParent(passwordBox_);
+  passwordBox_->setStyle(stars);
+  passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
+  passwordBox_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
                                     Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
 
   // "OK" is the default button; a focused button answers Enter itself.
-  cmdOK_->setAutoDefault(true);
-  cmdOK_->setDefault(true);
-  cmdCancel_->setAutoDefault(true);
-  QObject::connect(cmdOK_, &QPushButton::clicked, window, [this] { ConfirmLogin(); });
-  QObject::connect(cmdCancel_, &QPushButton::clicked, window, [this] { CancelLogin(); });
+  okButton_->setAutoDefault(true);
+  okButton_->setDefault(true);
+  cancelButton_->setAutoDefault(true);
+  QObject::connect(okButton_, &QPushButton::clicked, window, [this] { ConfirmLogin(); });
+  QObject::connect(cancelButton_, &QPushButton::clicked, window, [this] { CancelLogin(); });
 
-  QWidget::setTabOrder(txtUserName_, txtPassword_);
-  QWidget::setTabOrder(txtPassword_, cmdOK_);
-  QWidget::setTabOrder(cmdOK_, cmdCancel_);
-  txtUserName_->setFocus(Qt::OtherFocusReason);
+  QWidget::setTabOrder(userNameBox_, passwordBox_);
+  QWidget::setTabOrder(passwordBox_, okButton_);
+  QWidget::setTabOrder(okButton_, cancelButton_);
+  userNameBox_->setFocus(Qt::OtherFocusReason);
 
   window->CentreOnScreen();
   return window;
 }
 
-void frmLogin::Unloaded() {
-  lblLabels_ = {};
-  txtUserName_ = txtPassword_ = nullptr;
-  cmdOK_ = cmdCancel_ = nullptr;
+void LoginDialog::Unloaded() {
+  captionLabels_ = {};
+  userNameBox_ = passwordBox_ = nullptr;
+  okButton_ = cancelButton_ = nullptr;
 }
 
-void frmLogin::ConfirmLogin() {
-  if (!txtPassword_) return;
+void LoginDialog::ConfirmLogin() {
+  if (!passwordBox_) return;
   // The user name is not read.
-  if (!PasswordAccepted(txtPassword_->text())) {
+  if (!PasswordAccepted(passwordBox_->text())) {
     QPointer<QWidget> window = Widget();
     platform::MessageBox().ShowMessage(window, RefusalText(), Caption());
-    if (!window || !txtPassword_) return;
+    if (!window || !passwordBox_) return;
     // The keyboard back to the dialog, the caret to the start of the password, then the whole
     // password selected: typing replaces it.
     window->activateWindow();
-    txtPassword_->setFocus(Qt::OtherFocusReason);
-    txtPassword_->home(false);
-    txtPassword_->end(true);
+    passwordBox_->setFocus(Qt::OtherFocusReason);
+    passwordBox_->home(false);
+    passwordBox_->end(true);
     return;
   }
   LoginSucceeded = true;
@@ -153,7 +153,7 @@ void frmLogin::ConfirmLogin() {
   Hide();
 }
 
-void frmLogin::CancelLogin() {
+void LoginDialog::CancelLogin() {
   LoginSucceeded = false;
   Hide();
 }

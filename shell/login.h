@@ -12,10 +12,10 @@
 
 namespace shell {
 
-class frmLogin final : public platform::WindowObject {
+class LoginDialog final : public platform::WindowObject {
  public:
   // showMenu shows the main menu non-modally (creating it when it is closed).
-  explicit frmLogin(std::function<void()> showMenu);
+  explicit LoginDialog(std::function<void()> showMenu);
 
   // True after an accepted password, false after Cancel.
   bool LoginSucceeded = false;
@@ -25,11 +25,11 @@ class frmLogin final : public platform::WindowObject {
   void CancelLogin();
 
   // --- controls, nullptr while the window is closed ---
-  platform::Label* lblLabels(int index) const { return lblLabels_[static_cast<size_t>(index)]; }
-  QLineEdit* txtUserName() const { return txtUserName_; }
-  QLineEdit* txtPassword() const { return txtPassword_; }
-  QPushButton* cmdOK() const { return cmdOK_; }
-  QPushButton* cmdCancel() const { return cmdCancel_; }
+  platform::Label* CaptionLabel(int index) const { return captionLabels_[static_cast<size_t>(index)]; }
+  QLineEdit* UserNameBox() const { return userNameBox_; }
+  QLineEdit* PasswordBox() const { return passwordBox_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
 
   static const QString& RefusalText();
   static const QString& Caption();
@@ -40,11 +40,11 @@ class frmLogin final : public platform::WindowObject {
 
  private:
   std::function<void()> showMenu_;
-  std::array<platform::Label*, 2> lblLabels_{};
-  QLineEdit* txtUserName_ = nullptr;
-  QLineEdit* txtPassword_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
+  std::array<platform::Label*, 2> captionLabels_{};
+  QLineEdit* userNameBox_ = nullptr;
+  QLineEdit* passwordBox_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace shell

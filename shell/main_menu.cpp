@@ -24,8 +24,8 @@ struct Row {
   std::optional<QColor> colour;
 };
 
-const std::array<Row, Form1::kDrillRows>& Rows() {
-  static const std::array<Row, Form1::kDrillRows> rows = {{
+const std::array<Row, MainMenu::kDrillRows>& Rows() {
+  static const std::array<Row, MainMenu::kDrillRows> rows = {{
       {1320, 1215, 255, 5175, 375, Rgb(255, 0, 255)},
       {1800, 1215, 255, 5175, 375, Rgb(0, 0, 192)},
       {2280, 1335, 255, 6015, 615, Rgb(0, 0, 0)},
@@ -43,15 +43,15 @@ const std::array<Row, Form1::kDrillRows>& Rows() {
 
 }  // namespace
 
-Form1::Form1(std::function<void(int)> openDrill, std::function<void()> quitProgram)
+MainMenu::MainMenu(std::function<void(int)> openDrill, std::function<void()> quitProgram)
     : openDrill_(std::move(openDrill)), quitProgram_(std::move(quitProgram)) {}
 
-const QString& Form1::Caption() {
+const QString& MainMenu::Caption() {
   static const QString caption = QStringLiteral("Korvi   ペルノ");
   return caption;
 }
 
-const QString& Form1::WelcomeText() {
+const QString& MainMenu::WelcomeText() {
   static const QString text = QStringLiteral(
       "ようこそ コルビ 算数塾へ        あなたは  計算が 得意ですか？    苦手な人も 大丈夫！  "
       "さいしょは みんな できなかったんだよ！   この ソフトで 毎日 あそんで ください。    "
@@ -60,7 +60,7 @@ const QString& Form1::WelcomeText() {
   return text;
 }
 
-const QString& Form1::Title(int k) {
+const QString& MainMenu::Title(int k) {
   static const std::array<QString, kDrillRows> titles = {
       QStringLiteral("分数のたし算"),
       QStringLiteral("分数のひき算"),
@@ -77,7 +77,7 @@ const QString& Form1::Title(int k) {
   return titles[static_cast<size_t>(k)];
 }
 
-const QString& Form1::Description(int k) {
+const QString& MainMenu::Description(int k) {
   static const std::array<QString, kDrillRows> descriptions = {
       QStringLiteral("分数は小数と同じように１より小さい量をあらわします。仮分数から、  "
                      "帯分数へとレベルをあげてください。くりあがりをりかいしてね！"),
@@ -109,29 +109,29 @@ const QString& Form1::Description(int k) {
   return descriptions[static_cast<size_t>(k)];
 }
 
-platform::FormWidget* Form1::Build() {
+platform::FormWidget* MainMenu::Build() {
   auto* window = new platform::FormWidget(
       QStringLiteral("Form1"), Caption(), 8595, 7395,
       QApplication::palette().color(QPalette::Window), Qt::Window);
 
   // The sky first, so that it lies behind every other control; then the four small pictures
   // that only the picture show moves (some of them outside the client area at design).
-  images_[0] = platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
+  pictures_[0] = platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
                                     QStringLiteral(":/pictures/sky.svg"),
                                     platform::Picture::Fit::Natural);
-  QObject::connect(images_[0], &platform::Picture::clicked, window, [this] { PlayPictureShow(); });
-  images_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
+  QObject::connect(pictures_[0], &platform::Picture::clicked, window, [this] { PlayPictureShow(); });
+  pictures_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
                                     QStringLiteral(":/pictures/aeroplane.svg"));
-  images_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
+  pictures_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
                                     QStringLiteral(":/pictures/shuttle.svg"));
-  images_[3] = platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
+  pictures_[3] = platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
                                     QStringLiteral(":/pictures/cars.svg"));
-  images_[4] = platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
+  pictures_[4] = platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
                                     QStringLiteral(":/pictures/noentry.svg"));
 
   Look welcome;
   welcome.transparent = true;
-  label1_ = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
+  welcomeLabel_ = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
                                WelcomeText(), welcome);
 
   for (int k = 0; k < kDrillRows; ++k) {
@@ -139,13 +139,13 @@ platform::FormWidget* Form1::Build() {
     Look title;
     title.transparent = true;
     title.font = Gothic(k == 10 ? 8.25 : 9);
-    label2_[static_cast<size_t>(k)] =
+    titleLabels_[static_cast<size_t>(k)] =
         platform::AddLabel(window, platform::ArrayName("Label2", k),
                            Twips{1080, row.top, row.titleWidth, row.titleHeight}, Title(k), title);
     Look description;
     description.transparent = true;
     description.text = row.colour;
-    label4_[static_cast<size_t>(k)] = platform::AddLabel(
+    descriptionLabels_[static_cast<size_t>(k)] = platform::AddLabel(
         window, platform::ArrayName("Label4", k),
         Twips{2520, row.top, row.descriptionWidth, row.descriptionHeight}, Description(k),
         description);
@@ -155,62 +155,62 @@ platform::FormWidget* Form1::Build() {
   pinkButton.face = kPink;
   pinkButton.font = Gothic(8.25);
   for (int k = 0; k < kDrillRows; ++k) {
-    command1_[static_cast<size_t>(k)] =
+    menuButtons_[static_cast<size_t>(k)] =
         platform::AddButton(window, platform::ArrayName("Command1", k),
                             Twips{120, Rows()[static_cast<size_t>(k)].top, 855, 255},
                             QStringLiteral("スタート"), pinkButton);
   }
-  command1_[kGuideButton] =
+  menuButtons_[kGuideButton] =
       platform::AddButton(window, platform::ArrayName("Command1", kGuideButton),
                           Twips{7440, 240, 855, 375}, QStringLiteral("ガイド"), pinkButton);
   for (int k = 0; k <= kGuideButton; ++k) {
-    QObject::connect(command1_[static_cast<size_t>(k)], &QPushButton::clicked, window,
+    QObject::connect(menuButtons_[static_cast<size_t>(k)], &QPushButton::clicked, window,
                      [this, k] { OpenMenuEntry(k); });
   }
 
   Look quitButton;
   quitButton.face = Rgb(192, 192, 255);
   quitButton.font = Gothic(9);
-  command3_ = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
+  quitButton_ = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
                                   QStringLiteral("やめる"), quitButton);
   // Quitting destroys this very button: let its click finish first.
-  QObject::connect(command3_, &QPushButton::clicked, window, [this] { QuitProgram(); },
+  QObject::connect(quitButton_, &QPushButton::clicked, window, [this] { QuitProgram(); },
                    Qt::QueuedConnection);
 
   Look printButton = pinkButton;
   printButton.font = Gothic(9);
-  command2_ = platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
+  printButton_ = platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
                                   QStringLiteral("印刷"), printButton);
-  QObject::connect(command2_, &QPushButton::clicked, window, [this] { PrintWindow(); });
+  QObject::connect(printButton_, &QPushButton::clicked, window, [this] { PrintWindow(); });
 
   return window;
 }
 
-void Form1::Unloaded() {
-  command1_ = {};
-  command2_ = command3_ = nullptr;
-  label1_ = nullptr;
-  label2_ = {};
-  label4_ = {};
-  images_ = {};
+void MainMenu::Unloaded() {
+  menuButtons_ = {};
+  printButton_ = quitButton_ = nullptr;
+  welcomeLabel_ = nullptr;
+  titleLabels_ = {};
+  descriptionLabels_ = {};
+  pictures_ = {};
 }
 
-void Form1::OpenMenuEntry(int index) {
+void MainMenu::OpenMenuEntry(int index) {
   if (index >= 0 && index < kDrillRows) {
     openDrill_(index);  // window index + 2
   } else if (index == kGuideButton) {
-    // The guide window Form13 comes later.
+    // The guide window GuideWindow comes later.
   }
 }
 
-void Form1::PrintWindow() {
+void MainMenu::PrintWindow() {
   // With no printer, or when printing fails, nothing is printed and the program goes on.
   if (Widget()) platform::PrintWindow(Widget());
 }
 
-void Form1::QuitProgram() { quitProgram_(); }
+void MainMenu::QuitProgram() { quitProgram_(); }
 
-void Form1::PlayPictureShow() {
+void MainMenu::PlayPictureShow() {
   // The picture show comes later.
 }
 

@@ -11,13 +11,13 @@
 
 namespace shell {
 
-class Form1 final : public platform::WindowObject {
+class MainMenu final : public platform::WindowObject {
  public:
-  static constexpr int kDrillRows = 11;   // Command1(0) .. Command1(10)
-  static constexpr int kGuideButton = 11; // Command1(11)
+  static constexpr int kDrillRows = 11;   // MenuButton(0) .. MenuButton(10)
+  static constexpr int kGuideButton = 11; // MenuButton(11)
 
   // openDrill(k) shows drill window k + 2 non-modally; quitProgram ends the program.
-  Form1(std::function<void(int)> openDrill, std::function<void()> quitProgram);
+  MainMenu(std::function<void(int)> openDrill, std::function<void()> quitProgram);
 
   // --- handlers ---
   void OpenMenuEntry(int index);
@@ -26,13 +26,13 @@ class Form1 final : public platform::WindowObject {
   void PlayPictureShow();
 
   // --- controls, nullptr while the window is closed ---
-  QPushButton* Command1(int index) const { return command1_[static_cast<size_t>(index)]; }
-  QPushButton* Command2() const { return command2_; }  // 印刷
-  QPushButton* Command3() const { return command3_; }  // やめる
-  platform::Label* Label1() const { return label1_; }
-  platform::Label* Label2(int k) const { return label2_[static_cast<size_t>(k)]; }
-  platform::Label* Label4(int k) const { return label4_[static_cast<size_t>(k)]; }
-  platform::Picture* Image(int n) const { return images_[static_cast<size_t>(n - 1)]; }
+  QPushButton* MenuButton(int index) const { return menuButtons_[static_cast<size_t>(index)]; }
+  QPushButton* PrintButton() const { return printButton_; }  // 印刷
+  QPushButton* QuitButton() const { return quitButton_; }  // やめる
+  platform::Label* WelcomeLabel() const { return welcomeLabel_; }
+  platform::Label* TitleLabel(int k) const { return titleLabels_[static_cast<size_t>(k)]; }
+  platform::Label* DescriptionLabel(int k) const { return descriptionLabels_[static_cast<size_t>(k)]; }
+  platform::Picture* MenuPicture(int n) const { return pictures_[static_cast<size_t>(n - 1)]; }
 
   // The fixed texts.
   static const QString& Caption();
@@ -47,13 +47,13 @@ class Form1 final : public platform::WindowObject {
  private:
   std::function<void(int)> openDrill_;
   std::function<void()> quitProgram_;
-  std::array<QPushButton*, 12> command1_{};
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  platform::Label* label1_ = nullptr;
-  std::array<platform::Label*, kDrillRows> label2_{};
-  std::array<platform::Label*, kDrillRows> label4_{};
-  std::array<platform::Picture*, 5> images_{};  // Image1 .. Image5
+  std::array<QPushButton*, 12> menuButtons_{};
+  QPushButton* printButton_ = nullptr;
+  QPushButton* quitButton_ = nullptr;
+  platform::Label* welcomeLabel_ = nullptr;
+  std::array<platform::Label*, kDrillRows> titleLabels_{};
+  std::array<platform::Label*, kDrillRows> descriptionLabels_{};
+  std::array<platform::Picture*, 5> pictures_{};  // Image1 .. Image5
 };
 
 }  // namespace shell

@@ -34,12 +34,12 @@ Program::Program(std::function<void()> quitApplication)
   RegisterPictures();
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
-      std::make_unique<drills::Form2>(showMenu),  std::make_unique<drills::Form3>(showMenu),
-      std::make_unique<drills::Form4>(showMenu),  std::make_unique<drills::Form5>(showMenu),
-      std::make_unique<drills::Form6>(showMenu),  std::make_unique<drills::Form7>(showMenu),
-      std::make_unique<drills::Form8>(showMenu),  std::make_unique<drills::Form9>(showMenu),
-      std::make_unique<drills::Form10>(showMenu), std::make_unique<drills::Form11>(showMenu),
-      std::make_unique<drills::Form12>(showMenu),
+      std::make_unique<drills::FractionAdditionDrill>(showMenu),  std::make_unique<drills::FractionSubtractionDrill>(showMenu),
+      std::make_unique<drills::VerticalMultiplicationDrill>(showMenu),  std::make_unique<drills::LongDivisionDrill>(showMenu),
+      std::make_unique<drills::HorizontalMultiplyDivideDrill>(showMenu),  std::make_unique<drills::OrderOfOperationsDrill>(showMenu),
+      std::make_unique<drills::FractionToDecimalDrill>(showMenu),  std::make_unique<drills::ElevatorAddSubtractDrill>(showMenu),
+      std::make_unique<drills::HundredSquareDrill>(showMenu), std::make_unique<drills::WordProblemBoard>(showMenu),
+      std::make_unique<drills::ElevatorMultiplyDivideDrill>(showMenu),
   };
 }
 

@@ -16,7 +16,7 @@ namespace shell {
 
 class Program {
  public:
-  static constexpr int kDrillWindows = 11;  // Form2 .. Form12
+  static constexpr int kDrillWindows = 11;  // FractionAdditionDrill .. ElevatorMultiplyDivideDrill
 
   // quitApplication ends the event loop (QCoreApplication::quit by default).
   explicit Program(std::function<void()> quitApplication = {});
@@ -36,9 +36,9 @@ class Program {
   // running any window's close handler; then the application quits.
   void QuitProgram();
 
-  frmSplash& Splash() { return splash_; }
-  frmLogin& Login() { return login_; }
-  Form1& Menu() { return menu_; }
+  SplashWindow& Splash() { return splash_; }
+  LoginDialog& Login() { return login_; }
+  MainMenu& Menu() { return menu_; }
   // Window FormN for n from 2 to 12.
   drills::DrillWindow& Drill(int n) { return *drills_[static_cast<size_t>(n - 2)]; }
   // Every window object of the run.
@@ -46,9 +46,9 @@ class Program {
 
  private:
   std::function<void()> quitApplication_;
-  frmSplash splash_;
-  frmLogin login_;
-  Form1 menu_;
+  SplashWindow splash_;
+  LoginDialog login_;
+  MainMenu menu_;
   std::array<std::unique_ptr<drills::DrillWindow>, kDrillWindows> drills_;
 };
 

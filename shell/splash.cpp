@@ -101,30 +101,30 @@ constexpr Twips kVersionPlace{5970, 2700, 885, 285};
 
 }  // namespace
 
-frmSplash::frmSplash(std::function<void()> showLogin) : showLogin_(std::move(showLogin)) {}
+SplashWindow::SplashWindow(std::function<void()> showLogin) : showLogin_(std::move(showLogin)) {}
 
-QString frmSplash::VersionText() {
+QString SplashWindow::VersionText() {
   return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
       .arg(platform::kVersionMajor)
       .arg(platform::kVersionMinor)
       .arg(platform::kVersionRevision);
 }
 
-platform::FormWidget* frmSplash::Build() {
+platform::FormWidget* SplashWindow::Build() {
   auto* window = new SplashWidget([this] { DismissSplash(); });
 
   // Every control but the frame stands inside the frame, placed relative to it.
-  frame1_ = platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050},
+  framedArea_ = platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050},
                                QString());
-  new FrameClick(frame1_, [this] { ProceedToLogin(); });
-  QWidget* f = frame1_;
+  new FrameClick(framedArea_, [this] { ProceedToLogin(); });
+  QWidget* f = framedArea_;
 
   // The labels are drawn over the frame's own face.
   Look red;
   red.transparent = true;
   red.text = platform::kRed;
   red.align = Qt::AlignRight;
-  lblLicenseTo_ = platform::AddLabel(f, QStringLiteral("lblLicenseTo"),
+  licenseToLabel_ = platform::AddLabel(f, QStringLiteral("lblLicenseTo"),
                                      Twips{120, 240, 6855, 255},
                                      QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
 
@@ -135,42 +135,42 @@ platform::FormWidget* frmSplash::Build() {
 
   Look korvi = fitting;
   korvi.font = Gothic(18);
-  lblCompanyProduct_ = platform::AddLabel(f, QStringLiteral("lblCompanyProduct"),
+  companyProductLabel_ = platform::AddLabel(f, QStringLiteral("lblCompanyProduct"),
                                           Twips{2355, 705, 1050, 360}, QStringLiteral("Korvi"),
                                           korvi);
 
-  imgLogo_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
+  logoPicture_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
                                   QStringLiteral(":/pictures/building.svg"),
                                   platform::Picture::Fit::Stretch);
 
   Look title = fitting;
   title.font = Gothic(32.25);
-  lblProductName_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
+  productNameLabel_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
                                        Twips{2520, 1140, 3660, 645}, QString(), title);
 
   Look contact = fitting;
   contact.font = Gothic(11.25);
   contact.align = Qt::AlignRight;
-  lblPlatform_ = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
+  platformLabel_ = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
                                     contact);
-  SetRightAlignedCaption(lblPlatform_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
+  SetRightAlignedCaption(platformLabel_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
                          kPlatformPlace);
 
   Look version = fitting;
   version.font = Gothic(12);
   version.align = Qt::AlignRight;
-  lblVersion_ = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
+  versionLabel_ = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
                                    version);
 
   Look small;
   small.transparent = true;
   small.font = Gothic(9);
-  lblCopyright_ = platform::AddLabel(f, QStringLiteral("lblCopyright"),
+  copyrightLabel_ = platform::AddLabel(f, QStringLiteral("lblCopyright"),
                                      Twips{4560, 3060, 2415, 255},
                                      QStringLiteral("著作権者   コルビ設計"), small);
-  lblCompany_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
+  companyLabel_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
                                    QStringLiteral("会社名   コルビ設計"), small);
-  lblWarning_ = platform::AddLabel(
+  warningLabel_ = platform::AddLabel(
       f, QStringLiteral("lblWarning"), Twips{150, 3660, 6855, 195},
       QStringLiteral("このソフトの無断複製・無断配布は、著作権法で禁じられています。"), small);
 
@@ -178,26 +178,26 @@ platform::FormWidget* frmSplash::Build() {
   return window;
 }
 
-void frmSplash::Loaded() { LoadSplash(); }
+void SplashWindow::Loaded() { LoadSplash(); }
 
-void frmSplash::Unloaded() {
-  frame1_ = nullptr;
-  lblLicenseTo_ = lblCompanyProduct_ = lblProductName_ = lblPlatform_ = nullptr;
-  lblVersion_ = lblCopyright_ = lblCompany_ = lblWarning_ = nullptr;
-  imgLogo_ = nullptr;
+void SplashWindow::Unloaded() {
+  framedArea_ = nullptr;
+  licenseToLabel_ = companyProductLabel_ = productNameLabel_ = platformLabel_ = nullptr;
+  versionLabel_ = copyrightLabel_ = companyLabel_ = warningLabel_ = nullptr;
+  logoPicture_ = nullptr;
 }
 
-void frmSplash::LoadSplash() {
-  SetRightAlignedCaption(lblVersion_, VersionText(), kVersionPlace);
-  lblProductName_->SetCaption(QString::fromUtf8(platform::kProgramTitle));
+void SplashWindow::LoadSplash() {
+  SetRightAlignedCaption(versionLabel_, VersionText(), kVersionPlace);
+  productNameLabel_->SetCaption(QString::fromUtf8(platform::kProgramTitle));
 }
 
-void frmSplash::ProceedToLogin() {
+void SplashWindow::ProceedToLogin() {
   // The login dialog opens before the splash closes, so a window stays open throughout.
   showLogin_();
   Close();
 }
 
-void frmSplash::DismissSplash() { Close(); }
+void SplashWindow::DismissSplash() { Close(); }
 
 }  // namespace shell

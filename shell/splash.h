@@ -10,10 +10,10 @@
 
 namespace shell {
 
-class frmSplash final : public platform::WindowObject {
+class SplashWindow final : public platform::WindowObject {
  public:
   // showLogin shows the login dialog non-modally (creating it first).
-  explicit frmSplash(std::function<void()> showLogin);
+  explicit SplashWindow(std::function<void()> showLogin);
 
   // --- handlers ---
   void LoadSplash();
@@ -21,16 +21,16 @@ class frmSplash final : public platform::WindowObject {
   void DismissSplash();
 
   // --- controls, nullptr while the window is closed ---
-  QGroupBox* Frame1() const { return frame1_; }
-  platform::Label* lblLicenseTo() const { return lblLicenseTo_; }
-  platform::Label* lblCompanyProduct() const { return lblCompanyProduct_; }
-  platform::Picture* imgLogo() const { return imgLogo_; }
-  platform::Label* lblProductName() const { return lblProductName_; }
-  platform::Label* lblPlatform() const { return lblPlatform_; }
-  platform::Label* lblVersion() const { return lblVersion_; }
-  platform::Label* lblCopyright() const { return lblCopyright_; }
-  platform::Label* lblCompany() const { return lblCompany_; }
-  platform::Label* lblWarning() const { return lblWarning_; }
+  QGroupBox* FramedArea() const { return framedArea_; }
+  platform::Label* LicenseToLabel() const { return licenseToLabel_; }
+  platform::Label* CompanyProductLabel() const { return companyProductLabel_; }
+  platform::Picture* LogoPicture() const { return logoPicture_; }
+  platform::Label* ProductNameLabel() const { return productNameLabel_; }
+  platform::Label* PlatformLabel() const { return platformLabel_; }
+  platform::Label* VersionLabel() const { return versionLabel_; }
+  platform::Label* CopyrightLabel() const { return copyrightLabel_; }
+  platform::Label* CompanyLabel() const { return companyLabel_; }
+  platform::Label* WarningLabel() const { return warningLabel_; }
 
   // The version text: "ﾊﾞｰｼﾞｮﾝ " and major.minor.revision.
   static QString VersionText();
@@ -42,16 +42,16 @@ class frmSplash final : public platform::WindowObject {
 
  private:
   std::function<void()> showLogin_;
-  QGroupBox* frame1_ = nullptr;
-  platform::Label* lblLicenseTo_ = nullptr;
-  platform::Label* lblCompanyProduct_ = nullptr;
-  platform::Picture* imgLogo_ = nullptr;
-  platform::Label* lblProductName_ = nullptr;
-  platform::Label* lblPlatform_ = nullptr;
-  platform::Label* lblVersion_ = nullptr;
-  platform::Label* lblCopyright_ = nullptr;
-  platform::Label* lblCompany_ = nullptr;
-  platform::Label* lblWarning_ = nullptr;
+  QGroupBox* framedArea_ = nullptr;
+  platform::Label* licenseToLabel_ = nullptr;
+  platform::Label* companyProductLabel_ = nullptr;
+  platform::Picture* logoPicture_ = nullptr;
+  platform::Label* productNameLabel_ = nullptr;
+  platform::Label* platformLabel_ = nullptr;
+  platform::Label* versionLabel_ = nullptr;
+  platform::Label* copyrightLabel_ = nullptr;
+  platform::Label* companyLabel_ = nullptr;
+  platform::Label* warningLabel_ = nullptr;
 };
 
 }  // namespace shell

@@ -11,6 +11,5 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
-  platform::RegisterFontSubstitutions();
   return RUN_ALL_TESTS();
 }

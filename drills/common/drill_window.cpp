@@ -61,7 +61,7 @@ Look HeaderCaptionLook() {
   return look;
 }
 
-Look HeaderBoxLook(const HeaderBoxSpec& box) {
+Look HeaderBoxLook(const HeaderTextBox& box) {
   Look look;
   look.font = box.font;
   look.face = platform::kWhite;
@@ -84,7 +84,7 @@ Look GroupLook(std::optional<QColor> captionColour) {
   return look;
 }
 
-Look OptionLook(platform::FontSpec font) {
+Look OptionLook(platform::Font font) {
   Look look;
   look.font = font;
   look.face = platform::kWhite;
@@ -115,43 +115,44 @@ Look SecondsLook(double points) {
   return look;
 }
 
-// Label9 is the lilac bordered score label of the larger windows, Label17 the pink one.
-Look ScoreLook(const FrameSpec& spec) {
+// The lilac bordered score label of the larger windows, or the pink one.
+Look ScoreLabelLook(const ScoreLayout& score) {
   Look look;
-  if (QByteArray(spec.scoreLabelName) == "Label9") {
+  if (score.look == ScoreLook::LilacBordered) {
     look.font = Mincho(12);
     look.face = kScoreLilac;
     look.border = true;
   } else {
     look.font = platform::Gothic(9.75);
     look.face = kScorePink;
-    look.align = spec.scoreCentred ? Qt::AlignHCenter : Qt::AlignLeft;
+    look.align = score.centred ? Qt::AlignHCenter : Qt::AlignLeft;
   }
   return look;
 }
 
 }  // namespace
 
-DrillWindow::DrillWindow(const FrameSpec& spec, std::function<void()> showMenu)
-    : spec_(spec), showMenu_(std::move(showMenu)) {
+DrillWindow::DrillWindow(const FrameLayout& layout, std::function<void()> showMenu)
+    : layout_(layout), showMenu_(std::move(showMenu)) {
   RegisterFramePictures();
 }
 
 DrillWindow::~DrillWindow() {
   // The drill's own part of this object is gone already: take the controls down here, without
   // running any handler, so that nothing reaches into the sheet.
-  if (timer1_) timer1_->stop();
+  if (frame_.clock) frame_.clock->stop();
   delete Widget();
 }
 
 // --- building ---
 
 platform::FormWidget* DrillWindow::Build() {
-  auto* window = new platform::FormWidget(Utf8(spec_.name), Utf8(spec_.caption), spec_.clientWidth,
-                                          spec_.clientHeight, kWindowFace);
+  auto* window = new platform::FormWidget(Utf8(layout_.identity.name), Utf8(layout_.identity.caption),
+                                layout_.identity.clientWidth, layout_.identity.clientHeight,
+                                kWindowFace);
   BuildFrame(window);
   BuildSheet(window);
-  if (headerBoxes_[2]) headerBoxes_[2]->setFocus();
+  if (frame_.headerBoxes[2]) frame_.headerBoxes[2]->setFocus();
   return window;
 }
 
@@ -160,149 +161,150 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
   // button, the level group, the option group, then the grade, close and start buttons.
 
   // Sheet header: captions on white, boxes, red rules beneath everything.
-  for (const HeaderCaptionSpec& c : spec_.header.captions) {
+  for (const HeaderCaption& c : layout_.header.captions) {
     platform::AddLabel(window, Utf8(c.name), c.at, Utf8(c.caption), HeaderCaptionLook());
   }
-  for (int i = static_cast<int>(spec_.header.boxes.size()) - 1; i >= 0; --i) {
-    const HeaderBoxSpec& b = spec_.header.boxes[static_cast<std::size_t>(i)];
-    headerBoxes_[static_cast<std::size_t>(i)] =
+  for (int i = static_cast<int>(layout_.header.boxes.size()) - 1; i >= 0; --i) {
+    const HeaderTextBox& b = layout_.header.boxes[static_cast<std::size_t>(i)];
+    frame_.headerBoxes[static_cast<std::size_t>(i)] =
         platform::AddTextBox(window, Utf8(b.name), b.at, HeaderBoxLook(b));
   }
-  for (const HeaderLineSpec& l : spec_.header.lines) {
+  for (const HeaderLine& l : layout_.header.lines) {
     platform::AddLine(window, Utf8(l.name), l.x1, l.y, l.x2, l.y, platform::kRed);
   }
 
-  const Look buttonLook = ButtonLook(spec_.buttonPoints);
+  const Look buttonLook = ButtonLook(layout_.buttons.points);
   auto button = [&](const char* name, At at, const QString& caption) {
     return platform::AddButton(window, Utf8(name),
-                               {at.left, at.top, spec_.buttonWidth, kButtonHeight}, caption,
+                               {at.left, at.top, layout_.buttons.width, kButtonHeight}, caption,
                                buttonLook);
   };
 
   // いんさつ has no handler: a click on it does nothing.
-  command5_ = button("Command5", spec_.print, QStringLiteral("いんさつ"));
+  frame_.printButton = button("Command5", layout_.buttons.print, QStringLiteral("いんさつ"));
 
   // Level group.
-  if (spec_.hasLevelGroup) {
-    frame2_ = platform::AddFrame(
+  if (const auto& level = layout_.levelGroup) {
+    frame_.levelGroup = platform::AddFrame(
         window, QStringLiteral("Frame2"),
-        {spec_.levelGroup.left, spec_.levelGroup.top, kLevelGroupWidth, kLevelGroupHeight},
-        QStringLiteral("レベル"), GroupLook(spec_.levelCaptionColour));
-    for (std::size_t i = 0; i < levelOptions_.size(); ++i) {
-      levelOptions_[i] =
-          platform::AddOption(frame2_, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
-                              Utf8(kLevelOptions[i].caption), OptionLook(spec_.levelOptionFont));
+        {level->at.left, level->at.top, kLevelGroupWidth, kLevelGroupHeight},
+        QStringLiteral("レベル"), GroupLook(level->captionColour));
+    for (std::size_t i = 0; i < frame_.levelOptions.size(); ++i) {
+      frame_.levelOptions[i] =
+          platform::AddOption(frame_.levelGroup, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
+                              Utf8(kLevelOptions[i].caption), OptionLook(level->optionFont));
     }
-    levelOptions_[0]->setChecked(true);
+    frame_.levelOptions[0]->setChecked(true);
   }
 
   // Option group.
-  if (!spec_.options.empty()) {
-    frame1_ = platform::AddFrame(window, QStringLiteral("Frame1"), spec_.optionGroup,
-                                 QStringLiteral("えらんでね"), GroupLook(kOptionCaptionBlue));
-    for (const OptionSpec& o : spec_.options) {
-      frameOptions_.push_back(platform::AddOption(frame1_, Utf8(o.name), o.at, Utf8(o.caption),
-                                                  OptionLook(spec_.optionFont)));
+  if (const auto& group = layout_.optionGroup) {
+    frame_.optionGroup = platform::AddFrame(window, QStringLiteral("Frame1"), group->at,
+                                            QStringLiteral("えらんでね"),
+                                            GroupLook(kOptionCaptionBlue));
+    for (const OptionPlace& o : group->options) {
+      frame_.groupOptions.push_back(platform::AddOption(
+          frame_.optionGroup, Utf8(o.name), o.at, Utf8(o.caption), OptionLook(group->optionFont)));
     }
-    frameOptions_.front()->setChecked(true);
-    frame1_->setVisible(spec_.optionGroupVisible);
+    frame_.groupOptions.front()->setChecked(true);
+    frame_.optionGroup->setVisible(group->visible);
   }
 
-  command3_ = button("Command3", spec_.grade, QStringLiteral("さいてん"));
-  command2_ = button("Command2", spec_.close, Utf8(spec_.closeCaption));
-  command1_ = button("Command1", spec_.start, QStringLiteral("スタート"));
-  QObject::connect(command1_, &QPushButton::clicked, window, [this] { StartDrill(); });
-  QObject::connect(command3_, &QPushButton::clicked, window, [this] { GradeDrill(); });
-  QObject::connect(command2_, &QPushButton::clicked, window, [this] { QuitDrill(); });
+  frame_.gradeButton = button("Command3", layout_.buttons.grade, QStringLiteral("さいてん"));
+  frame_.closeButton =
+      button("Command2", layout_.buttons.close, Utf8(layout_.buttons.closeCaption));
+  frame_.startButton = button("Command1", layout_.buttons.start, QStringLiteral("スタート"));
+  QObject::connect(frame_.startButton, &QPushButton::clicked, window, [this] { StartDrill(); });
+  QObject::connect(frame_.gradeButton, &QPushButton::clicked, window, [this] { GradeDrill(); });
+  QObject::connect(frame_.closeButton, &QPushButton::clicked, window, [this] { QuitDrill(); });
 
   // Clock block.
-  const bool small = spec_.clock == ClockSize::Small;
-  label5_ = platform::AddLabel(
+  const ClockLayout& clock = layout_.clock;
+  const bool small = clock.size == ClockSize::Small;
+  frame_.clockCaptionLabel = platform::AddLabel(
       window, QStringLiteral("Label5"),
-      {spec_.clockCaption.left, spec_.clockCaption.top, small ? 525 : 975, small ? 195 : 375},
-      QStringLiteral("タイム"), ClockCaptionLook(spec_.clock));
-  label4_ = platform::AddLabel(window, QStringLiteral("Label4"),
-                               {spec_.seconds.left, spec_.seconds.top, 255, 255}, QString(),
-                               SecondsLook(spec_.secondsPoints));
-  if (spec_.clockFrame) {
-    shape1_ = platform::AddShape(window, QStringLiteral("Shape1"), *spec_.clockFrame,
-                                 platform::Decoration::Kind::RoundedRectangle, platform::kRed);
+      {clock.caption.left, clock.caption.top, small ? 525 : 975, small ? 195 : 375},
+      QStringLiteral("タイム"), ClockCaptionLook(clock.size));
+  frame_.secondsLabel = platform::AddLabel(window, QStringLiteral("Label4"),
+                                           {clock.seconds.left, clock.seconds.top, 255, 255},
+                                           QString(), SecondsLook(clock.secondsPoints));
+  if (clock.frame) {
+    frame_.clockFrame =
+        platform::AddShape(window, QStringLiteral("Shape1"), *clock.frame,
+                           platform::Decoration::Kind::RoundedRectangle, platform::kRed);
   }
 
-  scoreLabel_ = platform::AddLabel(window, Utf8(spec_.scoreLabelName), spec_.scoreLabel, QString(),
-                                   ScoreLook(spec_));
+  frame_.scoreLabel = platform::AddLabel(window, Utf8(layout_.score.name), layout_.score.at,
+                                         QString(), ScoreLabelLook(layout_.score));
 
-  image2_ =
-      platform::AddPicture(window, Utf8(spec_.pictureName),
-                           {spec_.picture.left, spec_.picture.top, kPictureSize, kPictureSize},
-                           QStringLiteral(":/pictures/bear.svg"));
+  const PictureLayout& bear = layout_.picture;
+  frame_.bearPicture = platform::AddPicture(
+      window, Utf8(bear.name), {bear.at.left, bear.at.top, kPictureSize, kPictureSize},
+      QStringLiteral(":/pictures/bear.svg"));
 
   // The clock is enabled at design; LoadDrill stops it.
-  timer1_ = new QTimer(window);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(1000);
-  QObject::connect(timer1_, &QTimer::timeout, window, [this] { TickClock(); });
-  timer1_->start();
+  frame_.clock = new QTimer(window);
+  frame_.clock->setObjectName(QStringLiteral("Timer1"));
+  frame_.clock->setInterval(1000);
+  QObject::connect(frame_.clock, &QTimer::timeout, window, [this] { TickClock(); });
+  frame_.clock->start();
 }
 
 void DrillWindow::Loaded() { LoadDrill(); }
 
 void DrillWindow::Unloaded() {
-  if (timer1_) timer1_->stop();
+  if (frame_.clock) frame_.clock->stop();
   ForgetSheet();
-  command1_ = command2_ = command3_ = command5_ = nullptr;
-  timer1_ = nullptr;
-  label4_ = label5_ = scoreLabel_ = nullptr;
-  frame1_ = frame2_ = nullptr;
-  shape1_ = nullptr;
-  image2_ = nullptr;
-  levelOptions_ = {};
-  frameOptions_.clear();
-  headerBoxes_ = {};
+  frame_ = {};
 }
 
 // --- the handlers ---
 
 void DrillWindow::LoadDrill() {
   if (!IsOpen()) return;
-  timer1_->stop();
-  if (spec_.openingText) {
-    if (platform::Label* label3 = InstructionLabel()) label3->SetCaption(Utf8(spec_.openingText));
+  frame_.clock->stop();
+  if (const char* opening = layout_.behaviour.openingText) {
+    if (platform::Label* instruction = InstructionLabel()) instruction->SetCaption(Utf8(opening));
   }
   platform::ReseedRandomFromClock();
 }
 
 void DrillWindow::StartDrill() {
   if (!IsOpen()) return;
-  if (spec_.gradeButtonReturn == GradeButtonReturn::BeforeDrawing) command3_->setVisible(true);
+  const FrameBehaviour& behaviour = layout_.behaviour;
+  if (behaviour.gradeButtonReturn == GradeButtonReturn::BeforeDrawing) {
+    frame_.gradeButton->setVisible(true);
+  }
   Score = 0;
-  if (spec_.startEmptiesScore) scoreLabel_->SetCaption(QString());
+  if (behaviour.startEmptiesScore) frame_.scoreLabel->SetCaption(QString());
   StartBody();
-  label4_->SetCaption(QString());
+  frame_.secondsLabel->SetCaption(QString());
   ElapsedSeconds = 0;
-  timer1_->start();
-  if (spec_.gradeButtonReturn == GradeButtonReturn::AfterStart) command3_->setVisible(true);
+  frame_.clock->start();
+  if (behaviour.gradeButtonReturn == GradeButtonReturn::AfterStart) {
+    frame_.gradeButton->setVisible(true);
+  }
 }
 
 void DrillWindow::TickClock() {
   if (!IsOpen()) return;
-  TickInterval = static_cast<std::int16_t>(timer1_->interval());
+  TickInterval = static_cast<std::int16_t>(frame_.clock->interval());
   TickSeconds = static_cast<std::int16_t>(RoundHalfEven(TickInterval / 1000.0));
   // The count stops at the largest 16-bit value (about nine hours) instead of wrapping round.
   const int sum = ElapsedSeconds + TickSeconds;
   ElapsedSeconds =
       static_cast<std::int16_t>(std::clamp(sum, int{std::numeric_limits<std::int16_t>::min()},
                                            int{std::numeric_limits<std::int16_t>::max()}));
-  label4_->SetCaption(QString::fromStdString(NumberText(ElapsedSeconds)));
+  frame_.secondsLabel->SetCaption(QString::fromStdString(NumberText(ElapsedSeconds)));
 }
 
 void DrillWindow::GradeDrill() {
   if (!IsOpen()) return;
-  timer1_->stop();
+  frame_.clock->stop();
   Score = 0;
   GradeBody();
-  scoreLabel_->SetCaption(ScoreText());
-  if (spec_.gradingHidesGradeButton) command3_->setVisible(false);
+  frame_.scoreLabel->SetCaption(ScoreText());
+  if (layout_.behaviour.gradingHidesGradeButton) frame_.gradeButton->setVisible(false);
 }
 
 void DrillWindow::QuitDrill() {
@@ -311,39 +313,41 @@ void DrillWindow::QuitDrill() {
 }
 
 QString DrillWindow::ScoreText() const {
-  return Utf8(spec_.scorePrefix) + QString::fromStdString(NumberText(Score)) +
-         Utf8(spec_.scoreSuffix);
+  return Utf8(layout_.score.prefix) + QString::fromStdString(NumberText(Score)) +
+         Utf8(layout_.score.suffix);
 }
 
 // --- reading the groups ---
 
 int DrillWindow::SelectedLevel() const {
-  for (std::size_t i = 0; i < levelOptions_.size(); ++i) {
-    if (levelOptions_[i] && levelOptions_[i]->isChecked()) return static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < frame_.levelOptions.size(); ++i) {
+    if (frame_.levelOptions[i] && frame_.levelOptions[i]->isChecked()) {
+      return static_cast<int>(i) + 1;
+    }
   }
   return 1;
 }
 
 int DrillWindow::SelectedOption() const {
-  for (std::size_t i = 0; i < frameOptions_.size(); ++i) {
-    if (frameOptions_[i]->isChecked()) return static_cast<int>(i);
+  for (std::size_t i = 0; i < frame_.groupOptions.size(); ++i) {
+    if (frame_.groupOptions[i]->isChecked()) return static_cast<int>(i);
   }
   return 0;
 }
 
 platform::OptionButton* DrillWindow::LevelOption(int i) const {
-  if (i < 0 || i >= static_cast<int>(levelOptions_.size())) return nullptr;
-  return levelOptions_[static_cast<std::size_t>(i)];
+  if (i < 0 || i >= static_cast<int>(frame_.levelOptions.size())) return nullptr;
+  return frame_.levelOptions[static_cast<std::size_t>(i)];
 }
 
-platform::OptionButton* DrillWindow::FrameOption(int i) const {
-  if (i < 0 || i >= static_cast<int>(frameOptions_.size())) return nullptr;
-  return frameOptions_[static_cast<std::size_t>(i)];
+platform::OptionButton* DrillWindow::GroupOption(int i) const {
+  if (i < 0 || i >= static_cast<int>(frame_.groupOptions.size())) return nullptr;
+  return frame_.groupOptions[static_cast<std::size_t>(i)];
 }
 
 QLineEdit* DrillWindow::HeaderBox(int i) const {
-  if (i < 0 || i >= static_cast<int>(headerBoxes_.size())) return nullptr;
-  return headerBoxes_[static_cast<std::size_t>(i)];
+  if (i < 0 || i >= static_cast<int>(frame_.headerBoxes.size())) return nullptr;
+  return frame_.headerBoxes[static_cast<std::size_t>(i)];
 }
 
 }  // namespace drills

@@ -21,7 +21,7 @@ namespace drills {
 class DrillWindow : public platform::WindowObject {
  public:
   // showMenu shows the main menu non-modally (creating it when it is closed).
-  DrillWindow(const FrameSpec& spec, std::function<void()> showMenu);
+  DrillWindow(const FrameLayout& layout, std::function<void()> showMenu);
   ~DrillWindow() override;
 
   // --- the five handlers (LoadDrill runs when the window opens) ---
@@ -37,33 +37,34 @@ class DrillWindow : public platform::WindowObject {
   std::int16_t ElapsedSeconds = 0;
   std::int16_t Score = 0;
 
-  const FrameSpec& Spec() const { return spec_; }
-  bool ClockRunning() const { return timer1_ && timer1_->isActive(); }
+  const FrameLayout& Layout() const { return layout_; }
+  bool ClockRunning() const { return frame_.clock && frame_.clock->isActive(); }
 
   // --- frame controls, nullptr while the window is closed ---
-  QPushButton* Command1() const { return command1_; }  // スタート
-  QPushButton* Command2() const { return command2_; }  // おわり / やめる
-  QPushButton* Command3() const { return command3_; }  // さいてん
-  QPushButton* Command5() const { return command5_; }  // いんさつ
-  QTimer* Timer1() const { return timer1_; }
-  platform::Label* Label4() const { return label4_; }  // seconds
-  platform::Label* Label5() const { return label5_; }  // タイム
-  platform::Label* ScoreLabel() const { return scoreLabel_; }  // Label17 or Label9
-  QGroupBox* Frame1() const { return frame1_; }  // option group, nullptr where absent
-  QGroupBox* Frame2() const { return frame2_; }  // level group, nullptr where absent
-  // Option5 + i (i = 0 to 2) of the level group; nullptr where there is none.
+  QPushButton* StartButton() const { return frame_.startButton; }
+  QPushButton* CloseButton() const { return frame_.closeButton; }  // おわり / やめる
+  QPushButton* GradeButton() const { return frame_.gradeButton; }
+  QPushButton* PrintButton() const { return frame_.printButton; }
+  QTimer* Clock() const { return frame_.clock; }
+  platform::Label* SecondsLabel() const { return frame_.secondsLabel; }
+  platform::Label* ClockCaptionLabel() const { return frame_.clockCaptionLabel; }  // タイム
+  platform::Label* ScoreLabel() const { return frame_.scoreLabel; }
+  QGroupBox* OptionGroup() const { return frame_.optionGroup; }  // nullptr where absent
+  QGroupBox* LevelGroup() const { return frame_.levelGroup; }    // nullptr where absent
+  // Level i + 1 (i = 0 to 2) of the level group; nullptr where there is none.
   platform::OptionButton* LevelOption(int i) const;
-  // Option1 + i of the option group; nullptr where there is none.
-  platform::OptionButton* FrameOption(int i) const;
-  platform::Decoration* Shape1() const { return shape1_; }  // clock frame, nullptr in Form8
-  platform::Picture* Image2() const { return image2_; }    // the bear
+  // Option i of the option group (0 is the first); nullptr where there is none.
+  platform::OptionButton* GroupOption(int i) const;
+  platform::Decoration* ClockFrame() const { return frame_.clockFrame; }  // nullptr where absent
+  platform::Picture* BearPicture() const { return frame_.bearPicture; }
   // The sheet header's month, day and name boxes (i = 0, 1, 2).
   QLineEdit* HeaderBox(int i) const;
 
  protected:
-  // The level selected now: 1, 2 or 3 (Option5, Option6, Option7); 1 where there is no group.
+  // The level selected now: 1, 2 or 3; 1 where there is no level group.
   int SelectedLevel() const;
-  // The index (0 = Option1) of the option selected now in Frame1; 0 where there is no group.
+  // The index (0 = the first) of the option selected now in the option group; 0 where there is
+  // no group.
   int SelectedOption() const;
 
   // The drill's problem controls, built into the window after the frame's own controls.
@@ -74,8 +75,8 @@ class DrillWindow : public platform::WindowObject {
   virtual void StartBody() = 0;
   // The drill's own grading: read every answer, add points to Score, write corrections in red.
   virtual void GradeBody() = 0;
-  // The drill's instruction label Label3, which opening fills with the drill's opening text
-  // (where the drill has one); nullptr where there is none.
+  // The drill's instruction label, which opening fills with the drill's opening text (where the
+  // drill has one); nullptr where there is none.
   virtual platform::Label* InstructionLabel() const { return nullptr; }
 
  private:
@@ -85,24 +86,28 @@ class DrillWindow : public platform::WindowObject {
   void BuildFrame(platform::FormWidget* window);
   QString ScoreText() const;
 
-  const FrameSpec& spec_;
+  const FrameLayout& layout_;
   std::function<void()> showMenu_;
 
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QPushButton* command5_ = nullptr;
-  QTimer* timer1_ = nullptr;
-  platform::Label* label4_ = nullptr;
-  platform::Label* label5_ = nullptr;
-  platform::Label* scoreLabel_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
-  platform::Decoration* shape1_ = nullptr;
-  platform::Picture* image2_ = nullptr;
-  std::array<QLineEdit*, 3> headerBoxes_{};
-  std::array<platform::OptionButton*, 3> levelOptions_{};   // Option5 .. Option7
-  std::vector<platform::OptionButton*> frameOptions_;       // Option1 .. Option4
+  // The frame's controls while the window is open; all nullptr while it is closed.
+  struct FrameControls {
+    QPushButton* startButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* gradeButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QTimer* clock = nullptr;
+    platform::Label* secondsLabel = nullptr;
+    platform::Label* clockCaptionLabel = nullptr;
+    platform::Label* scoreLabel = nullptr;
+    QGroupBox* optionGroup = nullptr;
+    QGroupBox* levelGroup = nullptr;
+    platform::Decoration* clockFrame = nullptr;
+    platform::Picture* bearPicture = nullptr;
+    std::array<QLineEdit*, 3> headerBoxes{};
+    std::array<platform::OptionButton*, 3> levelOptions{};
+    std::vector<platform::OptionButton*> groupOptions;
+  };
+  FrameControls frame_;
 };
 
 }  // namespace drills

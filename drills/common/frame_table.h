@@ -1,7 +1,8 @@
 #pragma once
 // The per-drill data of the drill window frame: each window's identity (caption, client size,
-// close caption, option group), its behaviour (score label and text, opening text, what start
-// and grading show and hide), the places of the frame's controls and its sheet header.
+// close caption), its buttons, its level and option groups, its clock, its score label and text,
+// its behaviour (opening text, what start and grading show and hide), the bear picture and the
+// sheet header.
 
 #include <QColor>
 #include <optional>
@@ -26,45 +27,69 @@ struct At {
   int top = 0;
 };
 
-// An option button of a group; its place is relative to the group.
-struct OptionSpec {
+struct FrameIdentity {
+  const char* name;  // the window's designed name, "Form2"
+  const char* caption;
+  int clientWidth;  // twips
+  int clientHeight;
+};
+
+// Start, grade, close and print: graphical, face RGB(192,192,255), Mincho bold, 375 high.
+struct FrameButtons {
+  double points;
+  int width;  // twips
+  At start;   // Command1 "スタート"
+  At grade;   // Command3 "さいてん"
+  At close;   // Command2
+  At print;   // Command5 "いんさつ"
+  const char* closeCaption;  // "おわり" or "やめる"
+};
+
+// The level group Frame2 "レベル", 1215 × 1335, with Option5 to Option7.
+struct LevelGroupLayout {
+  At at;
+  std::optional<QColor> captionColour;  // none: the window's default text colour
+  platform::Font optionFont;
+};
+
+// An option button of the option group; its place is relative to the group.
+struct OptionPlace {
   const char* name;
   const char* caption;
   platform::Twips at;
 };
 
-// A text box of the sheet header.
-struct HeaderBoxSpec {
-  const char* name;
+// The option group Frame1 "えらんでね": the operation or the answer format.
+struct OptionGroupLayout {
+  std::vector<OptionPlace> options;  // Option1 ... ; the first is selected at design
   platform::Twips at;
-  platform::FontSpec font;
-  bool centred;  // the month and day boxes centre their text, the name box aligns left
-};
-
-// A caption of the sheet header ("月", "日", "名前"), centred on white.
-struct HeaderCaptionSpec {
-  const char* name;
-  platform::Twips at;
-  const char* caption;
-};
-
-// A red 2-pixel rule of the sheet header, from x1 to x2 at height y.
-struct HeaderLineSpec {
-  const char* name;
-  int y;
-  int x1;
-  int x2;
-};
-
-// The sheet header: month, day and name boxes, their captions and the red rules.
-struct SheetHeaderSpec {
-  std::vector<HeaderBoxSpec> boxes;         // month, day, name
-  std::vector<HeaderCaptionSpec> captions;  // 月, 日, 名前
-  std::vector<HeaderLineSpec> lines;
+  platform::Font optionFont;
+  bool visible;
 };
 
 // The clock block: small (a pink "タイム" sized to its text) or large (a white 975 × 375 one).
 enum class ClockSize { Small, Large };
+
+struct ClockLayout {
+  ClockSize size;
+  At caption;                            // Label5 "タイム"
+  At seconds;                            // Label4, bordered, sized to its text
+  double secondsPoints;                  // Label4's Mincho bold size
+  std::optional<platform::Twips> frame;  // Shape1, red rounded rectangle; none: absent
+};
+
+// The score label's look: Label17 is pink in Gothic, Label9 lilac, bordered, in Mincho.
+enum class ScoreLook { PinkGothic, LilacBordered };
+
+struct ScoreLayout {
+  const char* name;  // "Label17" or "Label9"
+  ScoreLook look;
+  platform::Twips at;
+  bool centred;
+  const char* prefix;  // score text: prefix, the score's digits, suffix
+  const char* suffix;
+  int fullMarks;
+};
 
 // When a start shows a hidden grade button again.
 enum class GradeButtonReturn {
@@ -73,73 +98,71 @@ enum class GradeButtonReturn {
   AfterStart,     // the last step of the start
 };
 
-struct FrameSpec {
-  // --- identity ---
-  const char* name;  // the window's designer name, "Form2"
-  const char* caption;
-  int clientWidth;  // twips
-  int clientHeight;
-  const char* closeCaption;  // "おわり" or "やめる"
-
-  // --- buttons, graphical, face RGB(192,192,255), Mincho bold ---
-  double buttonPoints;
-  int buttonWidth;  // twips; every button is 375 high
-  At start;         // Command1
-  At grade;         // Command3
-  At close;         // Command2
-  At print;         // Command5
-
-  // --- level group Frame2 "レベル", 1215 × 1335, Option5 to Option7 ---
-  bool hasLevelGroup;
-  At levelGroup;
-  std::optional<QColor> levelCaptionColour;  // none: the window's default text colour
-  platform::FontSpec levelOptionFont;
-
-  // --- option group Frame1 "えらんでね"; no options: no group ---
-  std::vector<OptionSpec> options;  // Option1 ... ; the first is selected at design
-  platform::Twips optionGroup;
-  platform::FontSpec optionFont;
-  bool optionGroupVisible;
-
-  // --- clock block ---
-  ClockSize clock;
-  At clockCaption;                            // Label5 "タイム"
-  At seconds;                                 // Label4, bordered, sized to its text
-  double secondsPoints;                       // Label4's Mincho bold size
-  std::optional<platform::Twips> clockFrame;  // Shape1, red rounded rectangle; none: absent
-
-  // --- score label: Label17 (pink, Gothic) or Label9 (lilac, bordered, Mincho) ---
-  const char* scoreLabelName;
-  platform::Twips scoreLabel;
-  bool scoreCentred;
-  const char* scorePrefix;  // score text: prefix, the score's digits, suffix
-  const char* scoreSuffix;
-  int fullMarks;
-
-  // --- behaviour of the handlers ---
+struct FrameBehaviour {
   const char* openingText;  // set into Label3 by LoadDrill; nullptr: none
   bool startEmptiesScore;   // false: the last score text stays shown
   bool gradingHidesGradeButton;
   GradeButtonReturn gradeButtonReturn;
-
-  // --- decorative picture, 1200 × 1200 ---
-  const char* pictureName;  // "Image2" or "Image2(1)"
-  At picture;
-
-  // --- sheet header ---
-  SheetHeaderSpec header;
 };
 
-const FrameSpec& Form2Frame();
-const FrameSpec& Form3Frame();
-const FrameSpec& Form4Frame();
-const FrameSpec& Form5Frame();
-const FrameSpec& Form6Frame();
-const FrameSpec& Form7Frame();
-const FrameSpec& Form8Frame();
-const FrameSpec& Form9Frame();
-const FrameSpec& Form10Frame();
-const FrameSpec& Form11Frame();
-const FrameSpec& Form12Frame();
+// The decorative bear, 1200 × 1200.
+struct PictureLayout {
+  const char* name;  // "Image2" or "Image2(1)"
+  At at;
+};
+
+// A text box of the sheet header.
+struct HeaderTextBox {
+  const char* name;
+  platform::Twips at;
+  platform::Font font;
+  bool centred;  // the month and day boxes centre their text, the name box aligns left
+};
+
+// A caption of the sheet header ("月", "日", "名前"), centred on white.
+struct HeaderCaption {
+  const char* name;
+  platform::Twips at;
+  const char* caption;
+};
+
+// A red 2-pixel rule of the sheet header, from x1 to x2 at height y.
+struct HeaderLine {
+  const char* name;
+  int y;
+  int x1;
+  int x2;
+};
+
+// The sheet header: month, day and name boxes, their captions and the red rules.
+struct SheetHeaderLayout {
+  std::vector<HeaderTextBox> boxes;         // month, day, name
+  std::vector<HeaderCaption> captions;  // 月, 日, 名前
+  std::vector<HeaderLine> lines;
+};
+
+struct FrameLayout {
+  FrameIdentity identity;
+  FrameButtons buttons;
+  std::optional<LevelGroupLayout> levelGroup;    // none in the word-problem board
+  std::optional<OptionGroupLayout> optionGroup;  // none where there is nothing to choose
+  ClockLayout clock;
+  ScoreLayout score;
+  FrameBehaviour behaviour;
+  PictureLayout picture;
+  SheetHeaderLayout header;
+};
+
+const FrameLayout& FractionAdditionFrame();
+const FrameLayout& FractionSubtractionFrame();
+const FrameLayout& VerticalMultiplicationFrame();
+const FrameLayout& LongDivisionFrame();
+const FrameLayout& HorizontalMultiplyDivideFrame();
+const FrameLayout& OrderOfOperationsFrame();
+const FrameLayout& FractionToDecimalFrame();
+const FrameLayout& ElevatorAddSubtractFrame();
+const FrameLayout& HundredSquareFrame();
+const FrameLayout& WordProblemBoardFrame();
+const FrameLayout& ElevatorMultiplyDivideFrame();
 
 }  // namespace drills

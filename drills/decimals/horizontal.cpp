@@ -4,9 +4,9 @@
 
 namespace drills {
 
-Form6::Form6(std::function<void()> showMenu) : DrillWindow(Form6Frame(), std::move(showMenu)) {}
+HorizontalMultiplyDivideDrill::HorizontalMultiplyDivideDrill(std::function<void()> showMenu) : DrillWindow(HorizontalMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void Form6::BuildSheet(platform::FormWidget* window) {
+void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
   platform::Look look;
   look.font = platform::Mincho(9.75);
   look.face = platform::kWhite;
@@ -15,10 +15,10 @@ void Form6::BuildSheet(platform::FormWidget* window) {
   label3_ = platform::AddLabel(window, "Label3", {240, 1200, 3600, 720}, QString(), look);
 }
 
-void Form6::ForgetSheet() { label3_ = nullptr; }
+void HorizontalMultiplyDivideDrill::ForgetSheet() { label3_ = nullptr; }
 
-void Form6::StartBody() {}
+void HorizontalMultiplyDivideDrill::StartBody() {}
 
-void Form6::GradeBody() {}
+void HorizontalMultiplyDivideDrill::GradeBody() {}
 
 }  // namespace drills

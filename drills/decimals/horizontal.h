@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form6 final : public DrillWindow {
+class HorizontalMultiplyDivideDrill final : public DrillWindow {
  public:
-  explicit Form6(std::function<void()> showMenu);
+  explicit HorizontalMultiplyDivideDrill(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

@@ -4,14 +4,14 @@
 
 namespace drills {
 
-Form5::Form5(std::function<void()> showMenu) : DrillWindow(Form5Frame(), std::move(showMenu)) {}
+LongDivisionDrill::LongDivisionDrill(std::function<void()> showMenu) : DrillWindow(LongDivisionFrame(), std::move(showMenu)) {}
 
-void Form5::BuildSheet(platform::FormWidget*) {}
+void LongDivisionDrill::BuildSheet(platform::FormWidget*) {}
 
-void Form5::ForgetSheet() {}
+void LongDivisionDrill::ForgetSheet() {}
 
-void Form5::StartBody() {}
+void LongDivisionDrill::StartBody() {}
 
-void Form5::GradeBody() {}
+void LongDivisionDrill::GradeBody() {}
 
 }  // namespace drills

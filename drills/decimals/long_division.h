@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form5 final : public DrillWindow {
+class LongDivisionDrill final : public DrillWindow {
  public:
-  explicit Form5(std::function<void()> showMenu);
+  explicit LongDivisionDrill(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

@@ -4,9 +4,9 @@
 
 namespace drills {
 
-Form7::Form7(std::function<void()> showMenu) : DrillWindow(Form7Frame(), std::move(showMenu)) {}
+OrderOfOperationsDrill::OrderOfOperationsDrill(std::function<void()> showMenu) : DrillWindow(OrderOfOperationsFrame(), std::move(showMenu)) {}
 
-void Form7::BuildSheet(platform::FormWidget* window) {
+void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
   platform::Look look;
   look.font = platform::Mincho(9.75);
   look.face = platform::kWhite;
@@ -15,10 +15,10 @@ void Form7::BuildSheet(platform::FormWidget* window) {
   label3_ = platform::AddLabel(window, "Label3", {240, 1200, 4920, 840}, QString(), look);
 }
 
-void Form7::ForgetSheet() { label3_ = nullptr; }
+void OrderOfOperationsDrill::ForgetSheet() { label3_ = nullptr; }
 
-void Form7::StartBody() {}
+void OrderOfOperationsDrill::StartBody() {}
 
-void Form7::GradeBody() {}
+void OrderOfOperationsDrill::GradeBody() {}
 
 }  // namespace drills

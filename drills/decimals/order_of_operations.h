@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form7 final : public DrillWindow {
+class OrderOfOperationsDrill final : public DrillWindow {
  public:
-  explicit Form7(std::function<void()> showMenu);
+  explicit OrderOfOperationsDrill(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

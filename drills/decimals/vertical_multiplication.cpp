@@ -31,7 +31,7 @@ struct RuleName {
   const char* array;
   int index;
 };
-constexpr std::array<RuleName, Form4::kProblems> kRuleNames = {{
+constexpr std::array<RuleName, VerticalMultiplicationDrill::kProblems> kRuleNames = {{
     {"Line1", 0}, {"Line2", 0}, {"Line1", 1}, {"Line2", 1}, {"Line2", 2},
     {"Line2", 3}, {"Line2", 4}, {"Line2", 5}, {"Line2", 6}, {"Line2", 7},
     {"Line2", 8}, {"Line2", 9}, {"Line2", 10}, {"Line2", 11}, {"Line2", 12},
@@ -71,9 +71,9 @@ QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 
 }  // namespace
 
-Form4::Form4(std::function<void()> showMenu) : DrillWindow(Form4Frame(), std::move(showMenu)) {}
+VerticalMultiplicationDrill::VerticalMultiplicationDrill(std::function<void()> showMenu) : DrillWindow(VerticalMultiplicationFrame(), std::move(showMenu)) {}
 
-void Form4::BuildSheet(platform::FormWidget* window) {
+void VerticalMultiplicationDrill::BuildSheet(platform::FormWidget* window) {
   const Look operand{.font = Gothic(12), .face = platform::kSystemWindow,
                      .text = platform::kSystemText, .align = Qt::AlignRight, .border = true};
   const Look answerBox{.font = Gothic(12), .face = platform::kWhite, .text = {},
@@ -112,7 +112,7 @@ void Form4::BuildSheet(platform::FormWidget* window) {
   }
 }
 
-void Form4::ForgetSheet() {
+void VerticalMultiplicationDrill::ForgetSheet() {
   label1_ = {};
   label2_ = {};
   text1_ = {};
@@ -120,7 +120,7 @@ void Form4::ForgetSheet() {
   label3_ = nullptr;
 }
 
-void Form4::StartBody() {
+void VerticalMultiplicationDrill::StartBody() {
   for (Counter = 0; Counter < kProblems; ++Counter) {
     const auto u = static_cast<std::size_t>(Counter);
     label1_[u]->SetCaption({});
@@ -147,7 +147,7 @@ void Form4::StartBody() {
   }
 }
 
-void Form4::GradeBody() {
+void VerticalMultiplicationDrill::GradeBody() {
   for (Counter = 0; Counter < kProblems; ++Counter) {
     const auto u = static_cast<std::size_t>(Counter);
     PupilAnswers[u] = StoreSingle(ReadAnswer(platform::BoxUtf8(text1_[u])));

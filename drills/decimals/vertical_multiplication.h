@@ -11,11 +11,11 @@
 
 namespace drills {
 
-class Form4 final : public DrillWindow {
+class VerticalMultiplicationDrill final : public DrillWindow {
  public:
   static constexpr int kProblems = 15;
 
-  explicit Form4(std::function<void()> showMenu);
+  explicit VerticalMultiplicationDrill(std::function<void()> showMenu);
 
   // --- window-level fields, 0 until the first start; they survive closing ---
   std::array<float, kProblems> Multiplicands{};   // shown in Label1(i)

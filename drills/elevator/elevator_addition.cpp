@@ -4,14 +4,14 @@
 
 namespace drills {
 
-Form9::Form9(std::function<void()> showMenu) : DrillWindow(Form9Frame(), std::move(showMenu)) {}
+ElevatorAddSubtractDrill::ElevatorAddSubtractDrill(std::function<void()> showMenu) : DrillWindow(ElevatorAddSubtractFrame(), std::move(showMenu)) {}
 
-void Form9::BuildSheet(platform::FormWidget*) {}
+void ElevatorAddSubtractDrill::BuildSheet(platform::FormWidget*) {}
 
-void Form9::ForgetSheet() {}
+void ElevatorAddSubtractDrill::ForgetSheet() {}
 
-void Form9::StartBody() {}
+void ElevatorAddSubtractDrill::StartBody() {}
 
-void Form9::GradeBody() {}
+void ElevatorAddSubtractDrill::GradeBody() {}
 
 }  // namespace drills

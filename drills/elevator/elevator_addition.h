@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form9 final : public DrillWindow {
+class ElevatorAddSubtractDrill final : public DrillWindow {
  public:
-  explicit Form9(std::function<void()> showMenu);
+  explicit ElevatorAddSubtractDrill(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

@@ -4,14 +4,14 @@
 
 namespace drills {
 
-Form12::Form12(std::function<void()> showMenu) : DrillWindow(Form12Frame(), std::move(showMenu)) {}
+ElevatorMultiplyDivideDrill::ElevatorMultiplyDivideDrill(std::function<void()> showMenu) : DrillWindow(ElevatorMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void Form12::BuildSheet(platform::FormWidget*) {}
+void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget*) {}
 
-void Form12::ForgetSheet() {}
+void ElevatorMultiplyDivideDrill::ForgetSheet() {}
 
-void Form12::StartBody() {}
+void ElevatorMultiplyDivideDrill::StartBody() {}
 
-void Form12::GradeBody() {}
+void ElevatorMultiplyDivideDrill::GradeBody() {}
 
 }  // namespace drills

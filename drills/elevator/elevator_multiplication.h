@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form12 final : public DrillWindow {
+class ElevatorMultiplyDivideDrill final : public DrillWindow {
  public:
-  explicit Form12(std::function<void()> showMenu);
+  explicit ElevatorMultiplyDivideDrill(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

@@ -16,18 +16,18 @@ constexpr std::int16_t kPoints = 20;
 
 }  // namespace
 
-Form2::Form2(std::function<void()> showMenu) : DrillWindow(Form2Frame(), std::move(showMenu)) {}
+FractionAdditionDrill::FractionAdditionDrill(std::function<void()> showMenu) : DrillWindow(FractionAdditionFrame(), std::move(showMenu)) {}
 
-void Form2::BuildSheet(platform::FormWidget* window) { sheet_.Build(window); }
+void FractionAdditionDrill::BuildSheet(platform::FormWidget* window) { sheet_.Build(window); }
 
-void Form2::ForgetSheet() { sheet_.Forget(); }
+void FractionAdditionDrill::ForgetSheet() { sheet_.Forget(); }
 
-void Form2::StartBody() {
+void FractionAdditionDrill::StartBody() {
   sheet_.ClearForStart();
   DrawSheet(SelectedOption() == 1, SelectedLevel());
 }
 
-void Form2::DrawSheet(bool mixed, int level) {
+void FractionAdditionDrill::DrawSheet(bool mixed, int level) {
   sheet_.Label11()->SetCaption(mixed ? FractionSheet::kMixedInstruction
                                      : FractionSheet::kImproperInstruction);
   if (mixed) sheet_.ShowWholeBoxes(true);
@@ -58,7 +58,7 @@ void Form2::DrawSheet(bool mixed, int level) {
   }
 }
 
-void Form2::GradeBody() {
+void FractionAdditionDrill::GradeBody() {
   // The format selected now decides the rule, whatever format the sheet was drawn for.
   if (SelectedOption() == 1) {
     GradeMixed();
@@ -67,7 +67,7 @@ void Form2::GradeBody() {
   }
 }
 
-void Form2::GradeImproper() {
+void FractionAdditionDrill::GradeImproper() {
   for (int j = 0; j < 10; ++j) PupilFractions[j] = ReadAnswer(platform::BoxUtf8(sheet_.Text1(j)));
   for (int k = 0; k < 5; ++k) PupilWholes[k] = ReadAnswer(platform::BoxUtf8(sheet_.Text2(k)));
 
@@ -87,7 +87,7 @@ void Form2::GradeImproper() {
   }
 }
 
-void Form2::GradeMixed() {
+void FractionAdditionDrill::GradeMixed() {
   sheet_.ShowWholeBoxes(true);
   for (int j = 0; j < 10; ++j) PupilFractions[j] = ReadAnswer(platform::BoxUtf8(sheet_.Text1(j)));
   for (int k = 0; k < 5; ++k) PupilWholes[k] = ReadAnswer(platform::BoxUtf8(sheet_.Text2(k)));

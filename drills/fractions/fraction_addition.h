@@ -1,5 +1,5 @@
 #pragma once
-// Form2, the fraction addition drill: five sums of two fractions over one denominator, answered
+// FractionAdditionDrill, the fraction addition drill: five sums of two fractions over one denominator, answered
 // as an improper fraction (仮分数) or a mixed number (帯分数), 20 points a problem.
 
 #include <array>
@@ -10,9 +10,9 @@
 
 namespace drills {
 
-class Form2 final : public DrillWindow, public FractionFields {
+class FractionAdditionDrill final : public DrillWindow, public FractionFields {
  public:
-  explicit Form2(std::function<void()> showMenu);
+  explicit FractionAdditionDrill(std::function<void()> showMenu);
 
   // Correct whole part of problem k in the mixed format, shown in Label3(k).
   std::array<float, 5> CorrectWholes{};

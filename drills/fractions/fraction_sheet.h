@@ -1,5 +1,5 @@
 #pragma once
-// The sheet that the fraction addition (Form2) and subtraction (Form3) drills share: five rows
+// The sheet that the fraction addition (FractionAdditionDrill) and subtraction (FractionSubtractionDrill) drills share: five rows
 // of two operands with whole parts, the pupil's whole, numerator and denominator boxes, the red
 // correct labels, the instruction label Label11 and the window-level fields of both drills.
 

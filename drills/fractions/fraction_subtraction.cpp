@@ -5,7 +5,7 @@
 
 namespace drills {
 
-const QString Form3::kAfterGradingInstruction = QString::fromUtf8(" スタート を おしてね！");
+const QString FractionSubtractionDrill::kAfterGradingInstruction = QString::fromUtf8(" スタート を おしてね！");
 
 namespace {
 
@@ -19,13 +19,13 @@ constexpr std::int16_t kPoints = 20;
 
 }  // namespace
 
-Form3::Form3(std::function<void()> showMenu) : DrillWindow(Form3Frame(), std::move(showMenu)) {}
+FractionSubtractionDrill::FractionSubtractionDrill(std::function<void()> showMenu) : DrillWindow(FractionSubtractionFrame(), std::move(showMenu)) {}
 
-void Form3::BuildSheet(platform::FormWidget* window) { sheet_.Build(window); }
+void FractionSubtractionDrill::BuildSheet(platform::FormWidget* window) { sheet_.Build(window); }
 
-void Form3::ForgetSheet() { sheet_.Forget(); }
+void FractionSubtractionDrill::ForgetSheet() { sheet_.Forget(); }
 
-void Form3::StartBody() {
+void FractionSubtractionDrill::StartBody() {
   sheet_.ClearForStart();
   if (SelectedOption() == 1) {
     DrawMixed(SelectedLevel());
@@ -34,7 +34,7 @@ void Form3::StartBody() {
   }
 }
 
-void Form3::DrawImproper(int level) {
+void FractionSubtractionDrill::DrawImproper(int level) {
   sheet_.Label11()->SetCaption(FractionSheet::kImproperInstruction);
   // Five subtrahend tenths, then a denominator and a difference for each problem: 15 draws.
   const int tenths = TenthRange(level);
@@ -55,7 +55,7 @@ void Form3::DrawImproper(int level) {
   }
 }
 
-void Form3::DrawMixed(int level) {
+void FractionSubtractionDrill::DrawMixed(int level) {
   sheet_.Label11()->SetCaption(FractionSheet::kMixedInstruction);
   sheet_.ShowWholeBoxes(true);
   // Ten tenths, two whole-part draws for each problem, five denominators: 25 draws.
@@ -81,7 +81,7 @@ void Form3::DrawMixed(int level) {
   }
 }
 
-void Form3::GradeBody() {
+void FractionSubtractionDrill::GradeBody() {
   for (int j = 0; j < 10; ++j) sheet_.Label9(j)->SetCaption({});
   for (int k = 0; k < 5; ++k) sheet_.Label3(k)->SetCaption({});
   CorrectWholes.fill(0);
@@ -95,7 +95,7 @@ void Form3::GradeBody() {
   sheet_.Label11()->SetCaption(kAfterGradingInstruction);
 }
 
-void Form3::GradeImproper() {
+void FractionSubtractionDrill::GradeImproper() {
   for (int j = 0; j < 10; ++j) PupilFractions[j] = ReadAnswer(platform::BoxUtf8(sheet_.Text1(j)));
   for (int k = 0; k < 5; ++k) PupilWholes[k] = ReadAnswer(platform::BoxUtf8(sheet_.Text2(k)));
 
@@ -118,7 +118,7 @@ void Form3::GradeImproper() {
   }
 }
 
-void Form3::GradeMixed() {
+void FractionSubtractionDrill::GradeMixed() {
   sheet_.ShowWholeBoxes(true);
   for (int j = 0; j < 10; ++j) PupilFractions[j] = ReadAnswer(platform::BoxUtf8(sheet_.Text1(j)));
   for (int k = 0; k < 5; ++k) PupilWholes[k] = ReadAnswer(platform::BoxUtf8(sheet_.Text2(k)));

@@ -1,5 +1,5 @@
 #pragma once
-// Form3, the fraction subtraction drill: five differences of two fractions over one denominator,
+// FractionSubtractionDrill, the fraction subtraction drill: five differences of two fractions over one denominator,
 // answered as an improper fraction (仮分数) or a mixed number (帯分数), 20 points a problem. It
 // stands on the addition drill's sheet and grades once per start.
 
@@ -12,9 +12,9 @@
 
 namespace drills {
 
-class Form3 final : public DrillWindow, public FractionFields {
+class FractionSubtractionDrill final : public DrillWindow, public FractionFields {
  public:
-  explicit Form3(std::function<void()> showMenu);
+  explicit FractionSubtractionDrill(std::function<void()> showMenu);
 
   // Correct whole part of problem k, a 32-bit whole number; 0 at the start of every grading.
   std::array<std::int32_t, 5> CorrectWholes{};

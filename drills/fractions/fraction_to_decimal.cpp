@@ -105,9 +105,9 @@ QString Text(float v) { return QString::fromStdString(NumberText(v)); }
 
 }  // namespace
 
-Form8::Form8(std::function<void()> showMenu) : DrillWindow(Form8Frame(), std::move(showMenu)) {}
+FractionToDecimalDrill::FractionToDecimalDrill(std::function<void()> showMenu) : DrillWindow(FractionToDecimalFrame(), std::move(showMenu)) {}
 
-void Form8::BuildSheet(platform::FormWidget* w) {
+void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
   Look title;
   title.font = Mincho(12);
   title.face = platform::kWhite;
@@ -171,7 +171,7 @@ void Form8::BuildSheet(platform::FormWidget* w) {
   label16_ = AddLabel(w, ArrayName("Label16", 0), {480, 7320, 5775, 855}, {}, applied);
 }
 
-void Form8::ForgetSheet() {
+void FractionToDecimalDrill::ForgetSheet() {
   label1_.fill(nullptr);
   label2_.fill(nullptr);
   label3_.fill(nullptr);
@@ -180,7 +180,7 @@ void Form8::ForgetSheet() {
   label16_ = nullptr;
 }
 
-void Form8::StartBody() {
+void FractionToDecimalDrill::StartBody() {
   for (int i = 0; i < kFractions; ++i) {
     label1_[i]->SetCaption({});
     label2_[i]->SetCaption({});
@@ -196,7 +196,7 @@ void Form8::StartBody() {
   PoseAppliedProblem();
 }
 
-void Form8::DrawFractions(int level) {
+void FractionToDecimalDrill::DrawFractions(int level) {
   const LevelDraws& d = kLevels[static_cast<std::size_t>(level - 1)];
   // The ten values, then each fraction's denominator with its numerator, then the two wholes.
   for (int i = 0; i < kFractions; ++i) {
@@ -214,7 +214,7 @@ void Form8::DrawFractions(int level) {
   }
 }
 
-void Form8::PoseAppliedProblem() {
+void FractionToDecimalDrill::PoseAppliedProblem() {
   for (int kind = 0; kind < 4; ++kind) {
     const float ratio = static_cast<float>(DrawWhole(9, 1) / 10.0);
     AppliedTotals[kind] = static_cast<float>(DrawWhole(9, 1) * 10.0);
@@ -233,7 +233,7 @@ void Form8::PoseAppliedProblem() {
   DecimalValues[12] = static_cast<float>(AppliedKind <= 2 ? ratioOfTotal : ratioOfTotal * 100.0);
 }
 
-void Form8::GradeBody() {
+void FractionToDecimalDrill::GradeBody() {
   for (int j = 0; j < kBoxes; ++j) {
     PupilAnswers[j] = StoreSingle(ReadAnswer(platform::BoxUtf8(text1_[j])));
   }

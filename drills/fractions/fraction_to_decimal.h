@@ -1,5 +1,5 @@
 #pragma once
-// Form8, the fraction-to-decimal drill: ten fractions written as decimals (single fractions,
+// FractionToDecimalDrill, the fraction-to-decimal drill: ten fractions written as decimals (single fractions,
 // two sums and two mixed numbers, twelve boxes of 7 points) and one applied ratio or percentage
 // problem worth 16 points.
 
@@ -13,9 +13,9 @@
 
 namespace drills {
 
-class Form8 final : public DrillWindow {
+class FractionToDecimalDrill final : public DrillWindow {
  public:
-  explicit Form8(std::function<void()> showMenu);
+  explicit FractionToDecimalDrill(std::function<void()> showMenu);
 
   // --- window-level fields ---
   // 0 to 9: the value of fraction i; 10 and 11 the two sums, set by grading; 12 the applied

@@ -204,11 +204,11 @@ const std::array<QString, 4>& CornerSigns() {
 // The instruction, by operation; division has one per level.
 QString Instruction(int operation, int level) {
   switch (operation) {
-    case Form10::kAddition:
+    case HundredSquareDrill::kAddition:
       return QStringLiteral("みどり色のカズと き色のカズを たしてください。");
-    case Form10::kSubtraction:
+    case HundredSquareDrill::kSubtraction:
       return QStringLiteral("みどりのカズからき色のカズを ひいてください。");
-    case Form10::kMultiplication:
+    case HundredSquareDrill::kMultiplication:
       return QStringLiteral("みどり色のカズと き色のカズを かけてください。");
     default:
       break;
@@ -225,15 +225,15 @@ QString Instruction(int operation, int level) {
 
 }  // namespace
 
-Form10::Form10(std::function<void()> showMenu) : DrillWindow(Form10Frame(), std::move(showMenu)) {}
+HundredSquareDrill::HundredSquareDrill(std::function<void()> showMenu) : DrillWindow(HundredSquareFrame(), std::move(showMenu)) {}
 
-void Form10::BuildSheet(platform::FormWidget* window) {
-  board_ = BuildBoard(window, HundredSquareLayout(), Command1());
+void HundredSquareDrill::BuildSheet(platform::FormWidget* window) {
+  board_ = BuildBoard(window, HundredSquareLayout(), StartButton());
 }
 
-void Form10::ForgetSheet() { board_ = {}; }
+void HundredSquareDrill::ForgetSheet() { board_ = {}; }
 
-void Form10::StartBody() {
+void HundredSquareDrill::StartBody() {
   Score = 0;
   board_.ClearCells(kCellTextColour);
   for (auto& row : CorrectAnswers) row.fill(0.0f);
@@ -245,7 +245,7 @@ void Form10::StartBody() {
   DrawHeaders(operation, level);
 }
 
-void Form10::DrawHeaders(int operation, int level) {
+void HundredSquareDrill::DrawHeaders(int operation, int level) {
   const SheetDraw& draw =
       kSheetDraws[static_cast<std::size_t>(operation)][static_cast<std::size_t>(level - 1)];
   if (operation == kDivision) {
@@ -270,7 +270,7 @@ void Form10::DrawHeaders(int operation, int level) {
   }
 }
 
-float Form10::RightValue(int operation, float columnNumber, float rowNumber) {
+float HundredSquareDrill::RightValue(int operation, float columnNumber, float rowNumber) {
   const double column = columnNumber;
   const double row = rowNumber;
   switch (operation) {
@@ -286,7 +286,7 @@ float Form10::RightValue(int operation, float columnNumber, float rowNumber) {
   }
 }
 
-void Form10::GradeBody() {
+void HundredSquareDrill::GradeBody() {
   // The operation is read again now; the level is not.
   const int operation = std::clamp(SelectedOption(), 0, 3);
   const bool needsText = operation == kAddition || operation == kSubtraction;

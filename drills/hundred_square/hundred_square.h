@@ -86,12 +86,12 @@ inline const QColor kCellTextColour = QColor(0, 0, 64);
 
 // --- the game ---
 
-class Form10 final : public DrillWindow {
+class HundredSquareDrill final : public DrillWindow {
  public:
   // The options of Frame1, by index.
   enum Operation { kAddition = 0, kSubtraction = 1, kMultiplication = 2, kDivision = 3 };
 
-  explicit Form10(std::function<void()> showMenu);
+  explicit HundredSquareDrill(std::function<void()> showMenu);
 
   // --- window-level fields, 0 when the window object is made; they survive closing ---
   std::array<float, kBoardSize> ColumnNumbers{};  // index = column, shown in Label1(i)

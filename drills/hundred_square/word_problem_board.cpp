@@ -4,9 +4,9 @@
 
 namespace drills {
 
-Form11::Form11(std::function<void()> showMenu) : DrillWindow(Form11Frame(), std::move(showMenu)) {}
+WordProblemBoard::WordProblemBoard(std::function<void()> showMenu) : DrillWindow(WordProblemBoardFrame(), std::move(showMenu)) {}
 
-void Form11::BuildSheet(platform::FormWidget* window) {
+void WordProblemBoard::BuildSheet(platform::FormWidget* window) {
   platform::Look look;
   look.font = platform::Mincho(9.75);
   look.face = platform::kWhite;
@@ -15,10 +15,10 @@ void Form11::BuildSheet(platform::FormWidget* window) {
   label3_ = platform::AddLabel(window, "Label3", {1080, 5400, 4200, 1320}, QString(), look);
 }
 
-void Form11::ForgetSheet() { label3_ = nullptr; }
+void WordProblemBoard::ForgetSheet() { label3_ = nullptr; }
 
-void Form11::StartBody() {}
+void WordProblemBoard::StartBody() {}
 
-void Form11::GradeBody() {}
+void WordProblemBoard::GradeBody() {}
 
 }  // namespace drills

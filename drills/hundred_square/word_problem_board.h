@@ -7,9 +7,9 @@
 
 namespace drills {
 
-class Form11 final : public DrillWindow {
+class WordProblemBoard final : public DrillWindow {
  public:
-  explicit Form11(std::function<void()> showMenu);
+  explicit WordProblemBoard(std::function<void()> showMenu);
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;

@@ -20,7 +20,7 @@ class LoginTest : public shell_test::ProgramTest {
     ASSERT_TRUE(login().IsVisible());
     QApplication::setActiveWindow(login().Widget());
   }
-  shell::frmLogin& login() { return program.Login(); }
+  shell::LoginDialog& login() { return program.Login(); }
   void Type(QWidget* box, const QString& text) {
     for (const QChar c : text) {
       QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
@@ -51,24 +51,24 @@ TEST_F(LoginTest, LooksAsDesigned) {
   EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-  EXPECT_EQ(platform::BoxText(login().lblLabels(0)), QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
-  EXPECT_EQ(platform::BoxText(login().lblLabels(1)), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
-  EXPECT_EQ(login().cmdOK()->text(), QStringLiteral("OK"));
-  EXPECT_EQ(login().cmdCancel()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
-  EXPECT_EQ(platform::PlaceOf(login().txtPassword()).left, 1290);
-  EXPECT_EQ(platform::PlaceOf(login().txtPassword()).top, 525);
-  EXPECT_EQ(platform::PlaceOf(login().cmdCancel()).left, 2100);
-  EXPECT_EQ(platform::PlaceOf(login().cmdCancel()).top, 1020);
-  EXPECT_TRUE(login().txtUserName()->text().isEmpty());
-  EXPECT_TRUE(login().txtPassword()->text().isEmpty());
+  EXPECT_EQ(platform::BoxText(login().CaptionLabel(0)), QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
+  EXPECT_EQ(platform::BoxText(login().CaptionLabel(1)), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
+  EXPECT_EQ(login().OkButton()->text(), QStringLiteral("OK"));
+  EXPECT_EQ(login().CancelButton()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+  EXPECT_EQ(platform::PlaceOf(login().PasswordBox()).left, 1290);
+  EXPECT_EQ(platform::PlaceOf(login().PasswordBox()).top, 525);
+  EXPECT_EQ(platform::PlaceOf(login().CancelButton()).left, 2100);
+  EXPECT_EQ(platform::PlaceOf(login().CancelButton()).top, 1020);
+  EXPECT_TRUE(login().UserNameBox()->text().isEmpty());
+  EXPECT_TRUE(login().PasswordBox()->text().isEmpty());
 
 }
 
 TEST_F(LoginTest, TabGoesThroughNamePasswordOkCancel) {
-  const std::vector<QWidget*> order = {login().txtUserName(), login().txtPassword(),
-                                       login().cmdOK(), login().cmdCancel(),
-                                       login().txtUserName()};
-  login().txtUserName()->setFocus();
+  const std::vector<QWidget*> order = {login().UserNameBox(), login().PasswordBox(),
+                                       login().OkButton(), login().CancelButton(),
+                                       login().UserNameBox()};
+  login().UserNameBox()->setFocus();
   for (size_t i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
@@ -76,15 +76,15 @@ TEST_F(LoginTest, TabGoesThroughNamePasswordOkCancel) {
 }
 
 TEST_F(LoginTest, FocusStartsInTheUserNameAndAccessKeysMoveIt) {
-  EXPECT_EQ(QApplication::focusWidget(), login().txtUserName());
+  EXPECT_EQ(QApplication::focusWidget(), login().UserNameBox());
   QTest::keyClick(login().Widget(), Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), login().txtPassword());
+  EXPECT_EQ(QApplication::focusWidget(), login().PasswordBox());
   QTest::keyClick(login().Widget(), Qt::Key_U, Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), login().txtUserName());
+  EXPECT_EQ(QApplication::focusWidget(), login().UserNameBox());
 }
 
 TEST_F(LoginTest, PasswordShowsAStarPerCharacterWithTheInputMethodOff) {
-  QLineEdit* box = login().txtPassword();
+  QLineEdit* box = login().PasswordBox();
   box->setFocus();
   Type(box, QStringLiteral("ab ひ1"));
   EXPECT_EQ(box->text(), QStringLiteral("ab ひ1"));
@@ -95,17 +95,17 @@ TEST_F(LoginTest, PasswordShowsAStarPerCharacterWithTheInputMethodOff) {
 TEST_F(LoginTest, DefaultPasswordIsEmptyAndTheUserNameIsNotRead) {
   for (const QString& name : {QString(), QStringLiteral("たろう"), QStringLiteral(" ")}) {
     login().Show();
-    login().txtUserName()->setText(name);
-    QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+    login().UserNameBox()->setText(name);
+    QTest::mouseClick(login().OkButton(), Qt::LeftButton);
     ExpectAccepted();
     EXPECT_TRUE(messages.shown.empty());
   }
 }
 
 TEST_F(LoginTest, WrongPasswordIsRefusedAndSelectedForRetyping) {
-  login().txtPassword()->setText(QStringLiteral(" "));  // a single blank is not the empty text
-  login().cmdOK()->setFocus();
-  QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+  login().PasswordBox()->setText(QStringLiteral(" "));  // a single blank is not the empty text
+  login().OkButton()->setFocus();
+  QTest::mouseClick(login().OkButton(), Qt::LeftButton);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
@@ -117,7 +117,7 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndSelectedForRetyping) {
   EXPECT_FALSE(program.Menu().IsOpen());
   EXPECT_TRUE(login().IsVisible());
 
-  QLineEdit* box = login().txtPassword();
+  QLineEdit* box = login().PasswordBox();
   EXPECT_EQ(QApplication::focusWidget(), box);
   EXPECT_EQ(box->selectedText(), QStringLiteral(" "));
   EXPECT_EQ(box->selectionStart(), 0);
@@ -134,13 +134,13 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndSelectedForRetyping) {
 TEST_F(LoginTest, StoredPasswordIsCheckedThroughItsHash) {
   ASSERT_TRUE(shell::StoreExpectedPassword(QStringLiteral("Kuma5")));
   for (const char* wrong : {"", "kuma5", "Kuma5 ", "Ｋｕｍａ５"}) {
-    login().txtPassword()->setText(QString::fromUtf8(wrong));
-    QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+    login().PasswordBox()->setText(QString::fromUtf8(wrong));
+    QTest::mouseClick(login().OkButton(), Qt::LeftButton);
     EXPECT_FALSE(login().LoginSucceeded) << wrong;
   }
   EXPECT_EQ(messages.shown.size(), 4u);
-  login().txtPassword()->setText(QStringLiteral("Kuma5"));
-  QTest::mouseClick(login().cmdOK(), Qt::LeftButton);
+  login().PasswordBox()->setText(QStringLiteral("Kuma5"));
+  QTest::mouseClick(login().OkButton(), Qt::LeftButton);
   ExpectAccepted();
 }
 
@@ -179,7 +179,7 @@ TEST(LoginKeys, EnterIsOkAndEscIsCancelFromEitherBox) {
 
 TEST_F(LoginTest, CancelHidesTheDialogAndLeavesNoWindow) {
   login().LoginSucceeded = true;
-  QTest::mouseClick(login().cmdCancel(), Qt::LeftButton);
+  QTest::mouseClick(login().CancelButton(), Qt::LeftButton);
   ExpectCancelled();
 }
 

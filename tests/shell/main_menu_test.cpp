@@ -21,7 +21,7 @@ class MenuTest : public shell_test::ProgramTest {
     program.ShowMenu();
     ASSERT_TRUE(menu().IsVisible());
   }
-  shell::Form1& menu() { return program.Menu(); }
+  shell::MainMenu& menu() { return program.Menu(); }
   QWidget* Control(const QString& name) {
     return menu().Widget()->findChild<QWidget*>(name);
   }
@@ -93,11 +93,11 @@ TEST_F(MenuTest, RowTextsKeepTheirBlanks) {
               CodePoints(titles[k]));
     EXPECT_EQ(CodePoints(platform::BoxText(Control(platform::ArrayName("Label4", k)))),
               CodePoints(descriptions[k]));
-    EXPECT_EQ(menu().Command1(k)->text(), T("スタート"));
+    EXPECT_EQ(menu().MenuButton(k)->text(), T("スタート"));
   }
-  EXPECT_EQ(menu().Command1(11)->text(), T("ガイド"));
-  EXPECT_EQ(menu().Command2()->text(), T("印刷"));
-  EXPECT_EQ(menu().Command3()->text(), T("やめる"));
+  EXPECT_EQ(menu().MenuButton(11)->text(), T("ガイド"));
+  EXPECT_EQ(menu().PrintButton()->text(), T("印刷"));
+  EXPECT_EQ(menu().QuitButton()->text(), T("やめる"));
 }
 
 struct Placed {
@@ -132,7 +132,7 @@ TEST_F(MenuTest, ControlsStandAtTheirDesignedPlaces) {
   }
   // Resizing the window moves nothing.
   menu().Widget()->resize(menu().Widget()->size() * 2);
-  EXPECT_EQ(PlaceOf(Control("Command2")).left, PlaceOf(menu().Command2()).left);
+  EXPECT_EQ(PlaceOf(Control("Command2")).left, PlaceOf(menu().PrintButton()).left);
   EXPECT_NEAR(PlaceOf(Control("Command2")).left, 7440, 8);
   EXPECT_NEAR(PlaceOf(Control("Label4(10)")).top, 6600, 8);
 }
@@ -142,7 +142,7 @@ TEST_F(MenuTest, SkyLiesBehindEveryControlAtItsNaturalSize) {
       menu().Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   ASSERT_FALSE(stack.isEmpty());
   EXPECT_EQ(stack.first()->objectName(), T("Image1")) << "lowest in the stacking order";
-  const QPixmap sky = menu().Image(1)->pixmap();
+  const QPixmap sky = menu().MenuPicture(1)->pixmap();
   EXPECT_EQ(sky.deviceIndependentSize().toSize(), QSize(640, 480));
   // The window is narrower than the sky: its right part is cut off; a strip stays below.
   EXPECT_LT(menu().Widget()->width(), 640);
@@ -151,9 +151,9 @@ TEST_F(MenuTest, SkyLiesBehindEveryControlAtItsNaturalSize) {
 
 TEST_F(MenuTest, ColoursAndFontsAsDesigned) {
   const QColor pink(255, 128, 255);
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(platform::FaceColour(menu().Command1(k)), pink) << k;
-  EXPECT_EQ(platform::FaceColour(menu().Command2()), pink);
-  EXPECT_EQ(platform::FaceColour(menu().Command3()), QColor(192, 192, 255));
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(platform::FaceColour(menu().MenuButton(k)), pink) << k;
+  EXPECT_EQ(platform::FaceColour(menu().PrintButton()), pink);
+  EXPECT_EQ(platform::FaceColour(menu().QuitButton()), QColor(192, 192, 255));
 
   const std::optional<QColor> colours[11] = {
       QColor(255, 0, 255), QColor(0, 0, 192), QColor(0, 0, 0),     QColor(192, 0, 0),
@@ -161,26 +161,26 @@ TEST_F(MenuTest, ColoursAndFontsAsDesigned) {
       QColor(255, 0, 255), std::nullopt,        QColor(255, 0, 0)};
   const QColor windowText = menu().Widget()->palette().color(QPalette::WindowText);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(platform::TextColour(menu().Label4(k)), colours[k].value_or(windowText)) << k;
-    EXPECT_FALSE(menu().Label4(k)->autoFillBackground()) << "transparent " << k;
-    EXPECT_FALSE(menu().Label2(k)->autoFillBackground()) << "transparent " << k;
+    EXPECT_EQ(platform::TextColour(menu().DescriptionLabel(k)), colours[k].value_or(windowText)) << k;
+    EXPECT_FALSE(menu().DescriptionLabel(k)->autoFillBackground()) << "transparent " << k;
+    EXPECT_FALSE(menu().TitleLabel(k)->autoFillBackground()) << "transparent " << k;
   }
-  EXPECT_FALSE(menu().Label1()->autoFillBackground());
+  EXPECT_FALSE(menu().WelcomeLabel()->autoFillBackground());
 
-  const QFontInfo title(menu().Label2(0)->font());
+  const QFontInfo title(menu().TitleLabel(0)->font());
   EXPECT_EQ(title.family(), T("IPAPGothic"));
   EXPECT_TRUE(title.bold());
-  EXPECT_DOUBLE_EQ(menu().Label2(0)->font().pointSizeF(), 9.0);
-  EXPECT_DOUBLE_EQ(menu().Label2(10)->font().pointSizeF(), 8.25);
-  EXPECT_DOUBLE_EQ(menu().Command1(3)->font().pointSizeF(), 8.25);
-  EXPECT_DOUBLE_EQ(menu().Command3()->font().pointSizeF(), 9.0);
-  EXPECT_FALSE(menu().Label4(0)->font().bold()) << "the window's default font";
+  EXPECT_DOUBLE_EQ(menu().TitleLabel(0)->font().pointSizeF(), 9.0);
+  EXPECT_DOUBLE_EQ(menu().TitleLabel(10)->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(menu().MenuButton(3)->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(menu().QuitButton()->font().pointSizeF(), 9.0);
+  EXPECT_FALSE(menu().DescriptionLabel(0)->font().bold()) << "the window's default font";
 }
 
 TEST_F(MenuTest, EachStartButtonOpensItsWindowOnce) {
   for (int k = 0; k < 11; ++k) {
     SCOPED_TRACE(k);
-    QTest::mouseClick(menu().Command1(k), Qt::LeftButton);
+    QTest::mouseClick(menu().MenuButton(k), Qt::LeftButton);
     drills::DrillWindow& drill = program.Drill(k + 2);
     ASSERT_TRUE(drill.IsVisible());
     EXPECT_EQ(drill.Widget()->objectName(), QStringLiteral("Form%1").arg(k + 2));
@@ -191,7 +191,7 @@ TEST_F(MenuTest, EachStartButtonOpensItsWindowOnce) {
 }
 
 TEST_F(MenuTest, SecondPressOnlyBringsTheOpenWindowToTheFront) {
-  QTest::mouseClick(menu().Command1(8), Qt::LeftButton);
+  QTest::mouseClick(menu().MenuButton(8), Qt::LeftButton);
   drills::DrillWindow& drill = program.Drill(10);
   ASSERT_TRUE(drill.IsVisible());
   QWidget* first = drill.Widget();
@@ -201,7 +201,7 @@ TEST_F(MenuTest, SecondPressOnlyBringsTheOpenWindowToTheFront) {
   ASSERT_TRUE(drill.ClockRunning());
   first->setProperty("marker", 42);
 
-  QTest::mouseClick(menu().Command1(8), Qt::LeftButton);
+  QTest::mouseClick(menu().MenuButton(8), Qt::LeftButton);
   EXPECT_EQ(drill.Widget(), first) << "not built again";
   EXPECT_EQ(first->property("marker").toInt(), 42);
   EXPECT_TRUE(drill.ClockRunning());
@@ -211,7 +211,7 @@ TEST_F(MenuTest, SecondPressOnlyBringsTheOpenWindowToTheFront) {
 TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
   program.Login().Show();
   program.Login().Hide();
-  for (const int k : {0, 4, 9}) QTest::mouseClick(menu().Command1(k), Qt::LeftButton);
+  for (const int k : {0, 4, 9}) QTest::mouseClick(menu().MenuButton(k), Qt::LeftButton);
   int closings = 0;
   for (platform::WindowObject* w : program.Windows()) {
     if (w->IsOpen()) {
@@ -220,7 +220,7 @@ TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
   }
   ASSERT_EQ(VisibleWindows().size(), 4u);
 
-  QTest::mouseClick(menu().Command3(), Qt::LeftButton);
+  QTest::mouseClick(menu().QuitButton(), Qt::LeftButton);
   Settle();
   for (platform::WindowObject* w : program.Windows()) EXPECT_FALSE(w->IsOpen());
   EXPECT_EQ(closings, 0);
@@ -233,7 +233,7 @@ TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
 }
 
 TEST_F(MenuTest, ClosedMenuLeavesDrillsWorkingAndTheirCloseButtonBringsItBack) {
-  QTest::mouseClick(menu().Command1(1), Qt::LeftButton);
+  QTest::mouseClick(menu().MenuButton(1), Qt::LeftButton);
   drills::DrillWindow& drill = program.Drill(3);
   menu().Widget()->close();
   Settle();
@@ -242,14 +242,14 @@ TEST_F(MenuTest, ClosedMenuLeavesDrillsWorkingAndTheirCloseButtonBringsItBack) {
   drill.StartDrill();
   EXPECT_TRUE(drill.ClockRunning());
 
-  QTest::mouseClick(drill.Command2(), Qt::LeftButton);
+  QTest::mouseClick(drill.CloseButton(), Qt::LeftButton);
   EXPECT_TRUE(menu().IsVisible());
   EXPECT_FALSE(drill.IsOpen());
 }
 
 TEST_F(MenuTest, PrintSendsAnImageOfTheWindowAsShown) {
   shell_test::ScriptedPrinter printer;
-  QTest::mouseClick(menu().Command2(), Qt::LeftButton);
+  QTest::mouseClick(menu().PrintButton(), Qt::LeftButton);
   ASSERT_EQ(printer.jobs.size(), 1u);
   const QImage& image = printer.jobs[0];
   EXPECT_EQ(image.deviceIndependentSize().toSize(), menu().Widget()->size());
@@ -258,7 +258,7 @@ TEST_F(MenuTest, PrintSendsAnImageOfTheWindowAsShown) {
   const QColor sky = image.pixelColor(QPoint(450, 15) * ratio);
   EXPECT_GT(sky.blue(), sky.red() + 30) << sky.name().toStdString();
   // A start button's pink face is in the picture too.
-  const QPoint button = menu().Command1(0)->geometry().center() * ratio;
+  const QPoint button = menu().MenuButton(0)->geometry().center() * ratio;
   const QColor face = image.pixelColor(button + QPoint(-20, 0) * ratio);
   EXPECT_GT(face.red(), 200);
   EXPECT_GT(face.blue(), 200);
@@ -267,17 +267,17 @@ TEST_F(MenuTest, PrintSendsAnImageOfTheWindowAsShown) {
 
 TEST_F(MenuTest, WithoutPrinterNothingHappensAndTheProgramGoesOn) {
   shell_test::ScriptedPrinter noPrinter(false);
-  QTest::mouseClick(menu().Command2(), Qt::LeftButton);
+  QTest::mouseClick(menu().PrintButton(), Qt::LeftButton);
   EXPECT_EQ(noPrinter.jobs.size(), 1u);
   EXPECT_TRUE(menu().IsVisible());
-  QTest::mouseClick(menu().Command1(0), Qt::LeftButton);
+  QTest::mouseClick(menu().MenuButton(0), Qt::LeftButton);
   EXPECT_TRUE(program.Drill(2).IsVisible());
 }
 
 TEST_F(MenuTest, PictureAndGuideDoNothingYet) {
   const auto before = VisibleWindows();
-  QTest::mouseClick(menu().Image(1), Qt::LeftButton, {}, QPoint(600, 300));
-  QTest::mouseClick(menu().Command1(11), Qt::LeftButton);
+  QTest::mouseClick(menu().MenuPicture(1), Qt::LeftButton, {}, QPoint(600, 300));
+  QTest::mouseClick(menu().MenuButton(11), Qt::LeftButton);
   Settle();
   EXPECT_EQ(VisibleWindows(), before);
 }

@@ -80,7 +80,7 @@ TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
 
   const QStringList folders = PdfFolders();
   const std::set<QString> before = PdfsIn(folders);
-  QTest::mouseClick(program.Menu().Command2(), Qt::LeftButton);
+  QTest::mouseClick(program.Menu().PrintButton(), Qt::LeftButton);
   EXPECT_TRUE(program.Menu().IsVisible()) << "the program goes on";
 
   // The job leaves the machine's spooler in its own time: look for the new file until a

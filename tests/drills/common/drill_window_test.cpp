@@ -36,7 +36,7 @@
 namespace drills {
 
 // Test names and failure messages name the window.
-void PrintTo(const FrameSpec* spec, std::ostream* os) { *os << spec->name; }
+void PrintTo(const FrameLayout* layout, std::ostream* os) { *os << layout->identity.name; }
 
 namespace {
 
@@ -46,8 +46,8 @@ using platform::Twips;
 // bodies, records what the frame had done when its start body ran, and scores what it is told.
 class FrameOnlyDrill final : public DrillWindow {
  public:
-  FrameOnlyDrill(const FrameSpec& spec, std::function<void()> showMenu)
-      : DrillWindow(spec, std::move(showMenu)) {}
+  FrameOnlyDrill(const FrameLayout& layout, std::function<void()> showMenu)
+      : DrillWindow(layout, std::move(showMenu)) {}
 
   int starts = 0;
   int gradings = 0;
@@ -63,7 +63,7 @@ class FrameOnlyDrill final : public DrillWindow {
 
  protected:
   void BuildSheet(platform::FormWidget* window) override {
-    if (Spec().openingText) {
+    if (Layout().behaviour.openingText) {
       label3_ = platform::AddLabel(window, QStringLiteral("Label3"), {240, 1200, 3600, 720},
                                    QStringLiteral("design text"));
     }
@@ -71,7 +71,7 @@ class FrameOnlyDrill final : public DrillWindow {
   void ForgetSheet() override { label3_ = nullptr; }
   void StartBody() override {
     ++starts;
-    gradeButtonHiddenAtDrawing = Command3()->isHidden();
+    gradeButtonHiddenAtDrawing = GradeButton()->isHidden();
     scoreTextAtDrawing = ScoreLabel()->text();
     scoreAtDrawing = Score;
     clockRunningAtDrawing = ClockRunning();
@@ -86,11 +86,11 @@ class FrameOnlyDrill final : public DrillWindow {
   platform::Label* label3_ = nullptr;
 };
 
-const std::vector<const FrameSpec*>& AllSpecs() {
-  static const std::vector<const FrameSpec*> specs = {
-      &Form2Frame(), &Form3Frame(), &Form4Frame(),  &Form5Frame(),  &Form6Frame(), &Form7Frame(),
-      &Form8Frame(), &Form9Frame(), &Form10Frame(), &Form11Frame(), &Form12Frame()};
-  return specs;
+const std::vector<const FrameLayout*>& AllLayouts() {
+  static const std::vector<const FrameLayout*> layouts = {
+      &FractionAdditionFrame(), &FractionSubtractionFrame(), &VerticalMultiplicationFrame(),  &LongDivisionFrame(),  &HorizontalMultiplyDivideFrame(), &OrderOfOperationsFrame(),
+      &FractionToDecimalFrame(), &ElevatorAddSubtractFrame(), &HundredSquareFrame(), &WordProblemBoardFrame(), &ElevatorMultiplyDivideFrame()};
+  return layouts;
 }
 
 template <typename T = QWidget>
@@ -105,7 +105,7 @@ std::u32string CodePoints(const QString& text) {
 
 // --- the frame's handlers, in every window ---
 
-class FrameTest : public ::testing::TestWithParam<const FrameSpec*> {
+class FrameTest : public ::testing::TestWithParam<const FrameLayout*> {
  protected:
   void SetUp() override {
     drill_ = std::make_unique<FrameOnlyDrill>(*GetParam(), [this] { ++menuShown_; });
@@ -114,8 +114,8 @@ class FrameTest : public ::testing::TestWithParam<const FrameSpec*> {
   }
   void TearDown() override { drill_.reset(); }
 
-  const FrameSpec& spec() const { return *GetParam(); }
-  QString Seconds() const { return drill_->Label4()->text(); }
+  const FrameLayout& layout() const { return *GetParam(); }
+  QString Seconds() const { return drill_->SecondsLabel()->text(); }
   QString ScoreText() const { return drill_->ScoreLabel()->text(); }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) drill_->TickClock();
@@ -127,13 +127,13 @@ class FrameTest : public ::testing::TestWithParam<const FrameSpec*> {
 
 TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
   auto* window = drill_->Widget();
-  EXPECT_EQ(window->objectName().toStdString(), spec().name);
-  EXPECT_EQ(window->windowTitle().toStdString(), spec().caption);
-  EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(spec().clientWidth),
-                                  platform::TwipsToPixels(spec().clientHeight)));
+  EXPECT_EQ(window->objectName().toStdString(), layout().identity.name);
+  EXPECT_EQ(window->windowTitle().toStdString(), layout().identity.caption);
+  EXPECT_EQ(window->size(), QSize(platform::TwipsToPixels(layout().identity.clientWidth),
+                                  platform::TwipsToPixels(layout().identity.clientHeight)));
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 255, 255));
 
-  QTimer* timer = drill_->Timer1();
+  QTimer* timer = drill_->Clock();
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->parent(), window);
   EXPECT_EQ(timer->objectName(), "Timer1");
@@ -142,7 +142,7 @@ TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
   EXPECT_EQ(Seconds(), "");
   EXPECT_EQ(ScoreText(), "");
   EXPECT_EQ(drill_->ElapsedSeconds, 0);
-  EXPECT_FALSE(drill_->Command3()->isHidden());
+  EXPECT_FALSE(drill_->GradeButton()->isHidden());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drill_->HeaderBox(i)->text(), "");
   EXPECT_EQ(window->focusWidget(), drill_->HeaderBox(2));  // the name box
   EXPECT_EQ(drill_->starts, 0);
@@ -151,7 +151,7 @@ TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
 TEST_P(FrameTest, TabOrderRunsFromTheNameBoxToTheStartButton) {
   std::vector<QString> wanted = {"Text11(2)", "Text11(1)", "Text11(0)", "Command5", "Option5",
                                  "Option1",   "Command3",  "Command2",  "Command1"};
-  if (std::string(spec().name) == "Form5") {
+  if (std::string(layout().identity.name) == "Form5") {
     wanted[0] = "Text11(5)", wanted[1] = "Text11(4)", wanted[2] = "Text11(6)";
   }
   std::vector<QString> seen;
@@ -163,8 +163,8 @@ TEST_P(FrameTest, TabOrderRunsFromTheNameBoxToTheStartButton) {
     }
     w = w->nextInFocusChain();
   } while (w != drill_->HeaderBox(2));
-  if (!drill_->Frame2()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option5"));
-  if (!drill_->Frame1()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option1"));
+  if (!drill_->LevelGroup()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option5"));
+  if (!drill_->OptionGroup()) wanted.erase(std::find(wanted.begin(), wanted.end(), "Option1"));
   EXPECT_EQ(seen, wanted);
 }
 
@@ -214,22 +214,22 @@ TEST_P(FrameTest, StartEmptiesTheScoreExceptInTheElevatorDrills) {
 
   drill_->StartDrill();
   EXPECT_EQ(drill_->scoreAtDrawing, 0);  // Score is 0 before anything is drawn
-  const bool keeps = std::string(spec().name) == "Form9" || std::string(spec().name) == "Form12";
-  EXPECT_EQ(spec().startEmptiesScore, !keeps);
+  const bool keeps = std::string(layout().identity.name) == "Form9" || std::string(layout().identity.name) == "Form12";
+  EXPECT_EQ(layout().behaviour.startEmptiesScore, !keeps);
   EXPECT_EQ(drill_->scoreTextAtDrawing, keeps ? graded : QString());
   EXPECT_EQ(ScoreText(), keeps ? graded : QString());
 }
 
 TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInForm3AndForm8) {
-  const std::string name = spec().name;
+  const std::string name = layout().identity.name;
   const bool hides = name == "Form3" || name == "Form8";
   drill_->StartDrill();
   drill_->GradeDrill();
-  EXPECT_EQ(drill_->Command3()->isVisible(), !hides);
+  EXPECT_EQ(drill_->GradeButton()->isVisible(), !hides);
 
   drill_->StartDrill();
-  EXPECT_TRUE(drill_->Command3()->isVisible());
-  // Form8 shows it before drawing, Form3 only after the clock is running.
+  EXPECT_TRUE(drill_->GradeButton()->isVisible());
+  // FractionToDecimalDrill shows it before drawing, FractionSubtractionDrill only after the clock is running.
   if (name == "Form8") {
     EXPECT_FALSE(drill_->gradeButtonHiddenAtDrawing);
   }
@@ -241,7 +241,7 @@ TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInForm3AndForm8) {
 TEST_P(FrameTest, PrintButtonDoesNothing) {
   drill_->StartDrill();
   Ticks(3);
-  QPushButton* print = drill_->Command5();
+  QPushButton* print = drill_->PrintButton();
   EXPECT_EQ(print->text(), "いんさつ");
   ASSERT_TRUE(print->isVisible());
   QTest::mouseClick(print, Qt::LeftButton);
@@ -254,11 +254,11 @@ TEST_P(FrameTest, PrintButtonDoesNothing) {
 }
 
 TEST_P(FrameTest, ButtonsRunTheirHandlers) {
-  ASSERT_TRUE(drill_->Command1()->isVisible());
-  QTest::mouseClick(drill_->Command1(), Qt::LeftButton);
+  ASSERT_TRUE(drill_->StartButton()->isVisible());
+  QTest::mouseClick(drill_->StartButton(), Qt::LeftButton);
   EXPECT_EQ(drill_->starts, 1);
   EXPECT_TRUE(drill_->ClockRunning());
-  QTest::mouseClick(drill_->Command3(), Qt::LeftButton);
+  QTest::mouseClick(drill_->GradeButton(), Qt::LeftButton);
   EXPECT_EQ(drill_->gradings, 1);
   EXPECT_FALSE(drill_->ClockRunning());
 }
@@ -268,13 +268,13 @@ TEST_P(FrameTest, CloseButtonShowsTheMenuAndClosesKeepingTheFields) {
   drill_->StartDrill();
   Ticks(4);
   drill_->GradeDrill();
-  EXPECT_EQ(drill_->Command2()->text().toStdString(), spec().closeCaption);
-  ASSERT_TRUE(drill_->Command2()->isVisible());
-  QTest::mouseClick(drill_->Command2(), Qt::LeftButton);
+  EXPECT_EQ(drill_->CloseButton()->text().toStdString(), layout().buttons.closeCaption);
+  ASSERT_TRUE(drill_->CloseButton()->isVisible());
+  QTest::mouseClick(drill_->CloseButton(), Qt::LeftButton);
   EXPECT_EQ(menuShown_, 1);
   EXPECT_FALSE(drill_->IsOpen());
-  EXPECT_EQ(drill_->Label4(), nullptr);
-  EXPECT_EQ(drill_->Timer1(), nullptr);
+  EXPECT_EQ(drill_->SecondsLabel(), nullptr);
+  EXPECT_EQ(drill_->Clock(), nullptr);
   EXPECT_EQ(drill_->Score, 80);
   EXPECT_EQ(drill_->ElapsedSeconds, 4);
 
@@ -295,28 +295,28 @@ TEST_P(FrameTest, CloseBoxClosesWithoutTheMenu) {
 }
 
 TEST_P(FrameTest, ReopeningShowsTheDesignStateAndKeepsTheFields) {
-  if (drill_->Frame2()) drill_->LevelOption(2)->setChecked(true);
-  if (drill_->Frame1()) drill_->FrameOption(1)->setChecked(true);
+  if (drill_->LevelGroup()) drill_->LevelOption(2)->setChecked(true);
+  if (drill_->OptionGroup()) drill_->GroupOption(1)->setChecked(true);
   drill_->HeaderBox(2)->setText(QStringLiteral("たろう"));
   drill_->pointsPerGrading = 20;
   drill_->StartDrill();
   Ticks(2);
   drill_->GradeDrill();
-  EXPECT_EQ(drill_->SelectedLevel(), drill_->Frame2() ? 3 : 1);
-  EXPECT_EQ(drill_->SelectedOption(), drill_->Frame1() ? 1 : 0);
+  EXPECT_EQ(drill_->SelectedLevel(), drill_->LevelGroup() ? 3 : 1);
+  EXPECT_EQ(drill_->SelectedOption(), drill_->OptionGroup() ? 1 : 0);
 
   drill_->Close();
   drill_->Show();
   ASSERT_TRUE(drill_->IsOpen());
   EXPECT_EQ(drill_->SelectedLevel(), 1);
   EXPECT_EQ(drill_->SelectedOption(), 0);
-  if (drill_->Frame2()) {
+  if (drill_->LevelGroup()) {
     EXPECT_TRUE(drill_->LevelOption(0)->isChecked());
     EXPECT_FALSE(drill_->LevelOption(2)->isChecked());
   }
-  if (drill_->Frame1()) {
-    EXPECT_TRUE(drill_->FrameOption(0)->isChecked());
-    EXPECT_FALSE(drill_->FrameOption(1)->isChecked());
+  if (drill_->OptionGroup()) {
+    EXPECT_TRUE(drill_->GroupOption(0)->isChecked());
+    EXPECT_FALSE(drill_->GroupOption(1)->isChecked());
   }
   EXPECT_EQ(drill_->HeaderBox(2)->text(), "");
   EXPECT_EQ(Seconds(), "");
@@ -340,12 +340,12 @@ TEST_P(FrameTest, SecondsStopAtTheLargest16BitValue) {
 
 TEST_P(FrameTest, OpeningTextReplacesTheInstructionDesignText) {
   const QLabel* label3 = Find<QLabel>(*drill_, "Label3");
-  if (!spec().openingText) {
+  if (!layout().behaviour.openingText) {
     EXPECT_EQ(label3, nullptr);
     return;
   }
   ASSERT_NE(label3, nullptr);
-  EXPECT_EQ(label3->text().toStdString(), spec().openingText);
+  EXPECT_EQ(label3->text().toStdString(), layout().behaviour.openingText);
 }
 
 TEST_P(FrameTest, OpeningReseedsTheGeneratorButKeepsAScript) {
@@ -357,33 +357,33 @@ TEST_P(FrameTest, OpeningReseedsTheGeneratorButKeepsAScript) {
   platform::ClearRandomScript();
 }
 
-std::string SpecName(const ::testing::TestParamInfo<const FrameSpec*>& info) {
-  return info.param->name;
+std::string LayoutName(const ::testing::TestParamInfo<const FrameLayout*>& info) {
+  return info.param->identity.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FrameTest, ::testing::ValuesIn(AllSpecs()), SpecName);
+INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FrameTest, ::testing::ValuesIn(AllLayouts()), LayoutName);
 
 // --- score texts ---
 
 struct ScoreCase {
-  const FrameSpec& (*spec)();
+  const FrameLayout& (*layout)();
   std::int16_t score;
   const char* text;
 };
 
 TEST(ScoreText, IsWrittenAsEachWindowWritesIt) {
   const ScoreCase cases[] = {
-      {Form2Frame, 100, "  100  てん "}, {Form2Frame, 0, "  0  てん "},
-      {Form3Frame, 85, "  85  てん "},   {Form4Frame, 90, "90 /90てん "},
-      {Form4Frame, 6, "6 /90てん "},     {Form5Frame, 75, "75てん／100てん"},
-      {Form6Frame, 5, "5  てん "},       {Form7Frame, 100, "100  てん "},
-      {Form8Frame, 0, "0てん／100てん"}, {Form9Frame, 84, "84  てん "},
-      {Form10Frame, 99, "99  てん "},    {Form11Frame, 1, "1  てん "},
-      {Form12Frame, 70, "70  てん "},
+      {FractionAdditionFrame, 100, "  100  てん "}, {FractionAdditionFrame, 0, "  0  てん "},
+      {FractionSubtractionFrame, 85, "  85  てん "},   {VerticalMultiplicationFrame, 90, "90 /90てん "},
+      {VerticalMultiplicationFrame, 6, "6 /90てん "},     {LongDivisionFrame, 75, "75てん／100てん"},
+      {HorizontalMultiplyDivideFrame, 5, "5  てん "},       {OrderOfOperationsFrame, 100, "100  てん "},
+      {FractionToDecimalFrame, 0, "0てん／100てん"}, {ElevatorAddSubtractFrame, 84, "84  てん "},
+      {HundredSquareFrame, 99, "99  てん "},    {WordProblemBoardFrame, 1, "1  てん "},
+      {ElevatorMultiplyDivideFrame, 70, "70  てん "},
   };
   for (const ScoreCase& c : cases) {
-    SCOPED_TRACE(std::string(c.spec().name) + " " + c.text);
-    FrameOnlyDrill drill(c.spec(), [] {});
+    SCOPED_TRACE(std::string(c.layout().identity.name) + " " + c.text);
+    FrameOnlyDrill drill(c.layout(), [] {});
     drill.Show();
     drill.pointsPerGrading = c.score;
     drill.GradeDrill();
@@ -393,12 +393,12 @@ TEST(ScoreText, IsWrittenAsEachWindowWritesIt) {
 
 TEST(ScoreText, BlanksAndSlashAreExact) {
   // "  てん ": two ASCII blanks, てん, one ASCII blank; the slash of ／100 is full-width.
-  EXPECT_EQ(CodePoints(QString::fromUtf8(Form9Frame().scoreSuffix)),
+  EXPECT_EQ(CodePoints(QString::fromUtf8(ElevatorAddSubtractFrame().score.suffix)),
             (std::u32string{U' ', U' ', U'て', U'ん', U' '}));
-  EXPECT_EQ(CodePoints(QString::fromUtf8(Form2Frame().scorePrefix)), U"  ");
-  EXPECT_EQ(CodePoints(QString::fromUtf8(Form5Frame().scoreSuffix)),
+  EXPECT_EQ(CodePoints(QString::fromUtf8(FractionAdditionFrame().score.prefix)), U"  ");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(LongDivisionFrame().score.suffix)),
             (std::u32string{U'て', U'ん', 0xFF0F, U'1', U'0', U'0', U'て', U'ん'}));
-  EXPECT_EQ(CodePoints(QString::fromUtf8(Form4Frame().scoreSuffix)), U" /90てん ");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(VerticalMultiplicationFrame().score.suffix)), U" /90てん ");
 }
 
 // --- opening texts ---
@@ -423,14 +423,14 @@ TEST(OpeningText, WindowsShowTheirText) {
   };
   const auto none = [] {};
   const Case cases[] = {
-      {[&] { return std::make_unique<Form6>(none); }, kOpeningChooseMultiplyDivide},
-      {[&] { return std::make_unique<Form7>(none); }, kOpeningChooseAddSubtract},
-      {[&] { return std::make_unique<Form10>(none); }, kOpeningChooseAddSubtract},
-      {[&] { return std::make_unique<Form11>(none); }, kOpeningPressStart},
+      {[&] { return std::make_unique<HorizontalMultiplyDivideDrill>(none); }, kOpeningChooseMultiplyDivide},
+      {[&] { return std::make_unique<OrderOfOperationsDrill>(none); }, kOpeningChooseAddSubtract},
+      {[&] { return std::make_unique<HundredSquareDrill>(none); }, kOpeningChooseAddSubtract},
+      {[&] { return std::make_unique<WordProblemBoard>(none); }, kOpeningPressStart},
   };
   for (const Case& c : cases) {
     std::unique_ptr<DrillWindow> drill = c.make();
-    SCOPED_TRACE(drill->Spec().name);
+    SCOPED_TRACE(drill->Layout().identity.name);
     drill->Show();
     const QLabel* label3 = Find<QLabel>(*drill, "Label3");
     ASSERT_NE(label3, nullptr);
@@ -470,37 +470,37 @@ void PrintTo(const FramePlaces& places, std::ostream* os) { *os << places.name; 
 
 const std::vector<FramePlaces>& Places() {
   static const std::vector<FramePlaces> places = {
-      {"Form2", Maker<Form2>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
+      {"Form2", Maker<FractionAdditionDrill>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
        Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
        Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
-      {"Form3", Maker<Form3>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
+      {"Form3", Maker<FractionSubtractionDrill>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
        Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
        Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
-      {"Form4", Maker<Form4>(), {8040, 360}, {8040, 840}, {8040, 1320}, {8040, 1800},
+      {"Form4", Maker<VerticalMultiplicationDrill>(), {8040, 360}, {8040, 840}, {8040, 1320}, {8040, 1800},
        Pt{7680, 3000}, std::nullopt, {5640, 1800}, {6360, 1800}, Twips{5520, 1680, 1575, 495},
        "Label17", {5520, 1200, 1455, 375}, "Image2(1)", {4080, 1200}},
-      {"Form5", Maker<Form5>(), {7560, 480}, {7560, 960}, {7560, 1440}, {7560, 4920},
+      {"Form5", Maker<LongDivisionDrill>(), {7560, 480}, {7560, 960}, {7560, 1440}, {7560, 4920},
        Pt{7560, 2520}, std::nullopt, {7800, 3960}, {7800, 4200}, Twips{7680, 3960, 975, 615},
        "Label17", {6120, 1200, 1095, 375}, "Image2", {4680, 960}},
-      {"Form6", Maker<Form6>(), {7680, 720}, {3480, 7320}, {7680, 1680}, {7680, 6240},
+      {"Form6", Maker<HorizontalMultiplyDivideDrill>(), {7680, 720}, {3480, 7320}, {7680, 1680}, {7680, 6240},
        Pt{7680, 4680}, Twips{7680, 3000, 1215, 1455}, {6720, 7440}, {7800, 7440},
        Twips{6600, 7320, 2175, 735}, "Label9", {4440, 7320, 1095, 495}, "Image2", {5160, 1200}},
-      {"Form7", Maker<Form7>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+      {"Form7", Maker<OrderOfOperationsDrill>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
        Pt{7680, 4320}, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
        "Label9", {4440, 6960, 1455, 495}, "Image2", {6240, 1080}},
-      {"Form8", Maker<Form8>(), {7680, 240}, {7680, 720}, {7680, 1200}, {7680, 1680},
+      {"Form8", Maker<FractionToDecimalDrill>(), {7680, 240}, {7680, 720}, {7680, 1200}, {7680, 1680},
        Pt{7560, 4320}, std::nullopt, {7320, 3120}, {7320, 3360}, std::nullopt, "Label17",
        {7320, 2520, 1215, 495}, "Image2(1)", {6240, 1200}},
-      {"Form9", Maker<Form9>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
+      {"Form9", Maker<ElevatorAddSubtractDrill>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
        Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
        Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
-      {"Form10", Maker<Form10>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+      {"Form10", Maker<HundredSquareDrill>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
        Pt{7680, 4320}, Twips{7680, 2160, 1215, 2055}, {6720, 7080}, {7800, 7080},
        Twips{6600, 6960, 2175, 735}, "Label9", {4440, 6960, 1095, 495}, "Image2", {5880, 5640}},
-      {"Form11", Maker<Form11>(), {7680, 840}, {3480, 6960}, {7680, 1680}, {7680, 5880},
+      {"Form11", Maker<WordProblemBoard>(), {7680, 840}, {3480, 6960}, {7680, 1680}, {7680, 5880},
        std::nullopt, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
        "Label9", {4440, 6960, 1215, 495}, "Image2", {5880, 5400}},
-      {"Form12", Maker<Form12>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
+      {"Form12", Maker<ElevatorMultiplyDivideDrill>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
        Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
        Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
   };
@@ -541,14 +541,14 @@ TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
     ExpectAt(*drill, "Option5", {120, 240, 975, 285});
     ExpectAt(*drill, "Option7", {120, 960, 975, 255});
   } else {
-    EXPECT_EQ(drill->Frame2(), nullptr);
+    EXPECT_EQ(drill->LevelGroup(), nullptr);
     EXPECT_EQ(Find(*drill, "Option5"), nullptr);
   }
   if (p.optionGroup) {
     ExpectAt(*drill, "Frame1", *p.optionGroup);
-    EXPECT_EQ(drill->Frame1()->isVisible(), std::string(p.name) != "Form12");
+    EXPECT_EQ(drill->OptionGroup()->isVisible(), std::string(p.name) != "Form12");
   } else {
-    EXPECT_EQ(drill->Frame1(), nullptr);
+    EXPECT_EQ(drill->OptionGroup(), nullptr);
   }
   ExpectAt(*drill, "Label5", {p.clockCaption.left, p.clockCaption.top, 0, 0});
   ExpectAt(*drill, "Label4", {p.seconds.left, p.seconds.top, 0, 0});
@@ -584,23 +584,23 @@ struct HeaderPlaces {
 
 TEST(SheetHeader, StandsWhereEachWindowHasIt) {
   const HeaderPlaces cases[] = {
-      {Maker<Form2>(), "Text11(0)", {840, 600, 495, 375}, "Label8(9)", {4080, 600, 855, 375},
+      {Maker<FractionAdditionDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8(9)", {4080, 600, 855, 375},
        "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7320},
-      {Maker<Form4>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
+      {Maker<VerticalMultiplicationDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
        "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(2)", 480}, {"Line1(3)", 1080}}, 7320},
-      {Maker<Form5>(), "Text11(6)", {840, 600, 495, 360}, "Label7(3)", {4080, 600, 615, 255},
+      {Maker<LongDivisionDrill>(), "Text11(6)", {840, 600, 495, 360}, "Label7(3)", {4080, 600, 615, 255},
        "Text11(5)", {4800, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(2)", 1080}}, 7320},
-      {Maker<Form7>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
+      {Maker<OrderOfOperationsDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
        "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(0)", 1080}}, 7320},
-      {Maker<Form8>(), "Text11(0)", {600, 600, 495, 375}, "Label8(13)", {3840, 600, 855, 375},
+      {Maker<FractionToDecimalDrill>(), "Text11(0)", {600, 600, 495, 375}, "Label8(13)", {3840, 600, 855, 375},
        "Text11(2)", {4800, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7080},
-      {Maker<Form12>(), "Text11(0)", {3360, 120, 495, 375}, "Label8", {5400, 120, 735, 375},
+      {Maker<ElevatorMultiplyDivideDrill>(), "Text11(0)", {3360, 120, 495, 375}, "Label8", {5400, 120, 735, 375},
        "Text11(2)", {6120, 120, 1695, 375}, {{"Line1(2)", 600}}, 7320},
   };
   for (const HeaderPlaces& c : cases) {
     std::unique_ptr<DrillWindow> drill = c.make([] {});
     drill->Show();
-    SCOPED_TRACE(drill->Spec().name);
+    SCOPED_TRACE(drill->Layout().identity.name);
     ExpectAt(*drill, c.month, c.monthAt);
     ExpectAt(*drill, c.nameCaption, c.nameCaptionAt);
     ExpectAt(*drill, c.nameBox, c.nameBoxAt);
@@ -626,23 +626,23 @@ TEST(SheetHeader, StandsWhereEachWindowHasIt) {
 // --- looks ---
 
 TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
-  for (const FrameSpec* spec : AllSpecs()) {
-    SCOPED_TRACE(spec->name);
-    FrameOnlyDrill drill(*spec, [] {});
+  for (const FrameLayout* layout : AllLayouts()) {
+    SCOPED_TRACE(layout->identity.name);
+    FrameOnlyDrill drill(*layout, [] {});
     drill.Show();
-    const std::string name = spec->name;
+    const std::string name = layout->identity.name;
 
-    for (QPushButton* button : {drill.Command1(), drill.Command2(), drill.Command3(),
-                                drill.Command5()}) {
+    for (QPushButton* button : {drill.StartButton(), drill.CloseButton(), drill.GradeButton(),
+                                drill.PrintButton()}) {
       EXPECT_EQ(platform::FaceColour(button), QColor(192, 192, 255));
       EXPECT_EQ(QFontInfo(button->font()).family(), "IPAPMincho");
       EXPECT_TRUE(button->font().bold());
       EXPECT_DOUBLE_EQ(button->font().pointSizeF(), name == "Form8" ? 9.75 : 9.0);
     }
-    EXPECT_EQ(drill.Command1()->text(), "スタート");
-    EXPECT_EQ(drill.Command3()->text(), "さいてん");
+    EXPECT_EQ(drill.StartButton()->text(), "スタート");
+    EXPECT_EQ(drill.GradeButton()->text(), "さいてん");
 
-    if (QGroupBox* levels = drill.Frame2()) {
+    if (QGroupBox* levels = drill.LevelGroup()) {
       EXPECT_EQ(levels->title(), "レベル");
       EXPECT_EQ(platform::FaceColour(levels), QColor(192, 192, 255));
       EXPECT_EQ(drill.LevelOption(0)->text(), "ﾚﾍﾞﾙ１");
@@ -661,23 +661,23 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
         EXPECT_TRUE(drill.LevelOption(0)->font().bold());
       }
     }
-    if (QGroupBox* options = drill.Frame1()) {
+    if (QGroupBox* options = drill.OptionGroup()) {
       EXPECT_EQ(options->title(), "えらんでね");
       EXPECT_EQ(platform::TextColour(options), QColor(0, 0, 192));
-      EXPECT_EQ(drill.FrameOption(0)->text().toStdString(), spec->options.front().caption);
+      EXPECT_EQ(drill.GroupOption(0)->text().toStdString(), layout->optionGroup->options.front().caption);
     }
 
     const bool large = name == "Form6" || name == "Form7" || name == "Form10" || name == "Form11";
-    EXPECT_EQ(drill.Label5()->text(), "タイム");
-    EXPECT_EQ(platform::FaceColour(drill.Label5()),
+    EXPECT_EQ(drill.ClockCaptionLabel()->text(), "タイム");
+    EXPECT_EQ(platform::FaceColour(drill.ClockCaptionLabel()),
               large ? QColor(255, 255, 255) : QColor(255, 128, 128));
-    EXPECT_DOUBLE_EQ(drill.Label4()->font().pointSizeF(),
+    EXPECT_DOUBLE_EQ(drill.SecondsLabel()->font().pointSizeF(),
                      large ? 14.25
                            : (name == "Form2" || name == "Form3" || name == "Form5" ? 9.75 : 12));
-    EXPECT_TRUE(drill.Label4()->AutoSize());
-    EXPECT_EQ(drill.Label4()->frameShape(), QFrame::Box);
+    EXPECT_TRUE(drill.SecondsLabel()->AutoSize());
+    EXPECT_EQ(drill.SecondsLabel()->frameShape(), QFrame::Box);
 
-    const bool lilac = std::string(spec->scoreLabelName) == "Label9";
+    const bool lilac = layout->score.look == ScoreLook::LilacBordered;
     EXPECT_EQ(lilac, large);
     EXPECT_EQ(platform::FaceColour(drill.ScoreLabel()),
               lilac ? QColor(255, 192, 255) : QColor(255, 128, 128));

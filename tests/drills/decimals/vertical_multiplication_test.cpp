@@ -15,9 +15,9 @@
 
 namespace {
 
-using drills::Form4;
+using drills::VerticalMultiplicationDrill;
 
-constexpr int kProblems = Form4::kProblems;
+constexpr int kProblems = VerticalMultiplicationDrill::kProblems;
 
 // The generator value that makes DrawWhole(n, k) give v.
 float DrawOf(int v, int n, int k) { return static_cast<float>((v - k + 0.5) / n); }
@@ -51,7 +51,7 @@ std::vector<float> SheetScript(int level, const std::vector<int>& multiplicandDr
 
 std::u16string U16(const QString& s) { return s.toStdU16String(); }
 
-class Form4Test : public ::testing::Test {
+class VerticalMultiplicationDrillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ClearRandomScript();
@@ -76,23 +76,23 @@ class Form4Test : public ::testing::Test {
   void Start(int level, const std::vector<float>& script) {
     SelectLevel(level);
     platform::ScriptRandom(script);
-    ASSERT_TRUE(form.Command1()->isVisible());
-    QTest::mouseClick(form.Command1(), Qt::LeftButton);
+    ASSERT_TRUE(form.StartButton()->isVisible());
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
   }
   void Grade() {
-    ASSERT_TRUE(form.Command3()->isVisible());
-    QTest::mouseClick(form.Command3(), Qt::LeftButton);
+    ASSERT_TRUE(form.GradeButton()->isVisible());
+    QTest::mouseClick(form.GradeButton(), Qt::LeftButton);
   }
   void Type(int i, const char* text) { QTest::keyClicks(form.Text1(i), QString::fromLatin1(text)); }
   QString ScoreText() const { return form.ScoreLabel()->text(); }
 
   int menuShown = 0;
-  Form4 form{[this] { ++menuShown; }};
+  VerticalMultiplicationDrill form{[this] { ++menuShown; }};
 };
 
 // --- the sheet at design ---
 
-TEST_F(Form4Test, ProblemsStandInThreeRowsOfFive) {
+TEST_F(VerticalMultiplicationDrillTest, ProblemsStandInThreeRowsOfFive) {
   struct Place {
     const char* array;
     int index;
@@ -122,10 +122,10 @@ TEST_F(Form4Test, ProblemsStandInThreeRowsOfFive) {
   EXPECT_EQ(U16(Caption("Label6", 5)), u"５年生の かけ算（小数）");
 }
 
-TEST_F(Form4Test, ProblemControlsHaveTheirLooks) {
+TEST_F(VerticalMultiplicationDrillTest, ProblemControlsHaveTheirLooks) {
   for (int i = 0; i < kProblems; ++i) {
     for (const platform::Label* operand : {form.Label1(i), form.Label2(i)}) {
-      EXPECT_EQ(operand->font().family(), QString::fromUtf8(platform::kGothic));
+      EXPECT_EQ(operand->font().family(), platform::FamilyName(platform::Typeface::Gothic));
       EXPECT_DOUBLE_EQ(operand->font().pointSizeF(), 12.0);
       EXPECT_TRUE(operand->font().bold());
       EXPECT_EQ(operand->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -133,7 +133,7 @@ TEST_F(Form4Test, ProblemControlsHaveTheirLooks) {
       EXPECT_TRUE(operand->text().isEmpty());
     }
     const platform::MultiLineBox* box = form.Text1(i);
-    EXPECT_EQ(box->font().family(), QString::fromUtf8(platform::kGothic));
+    EXPECT_EQ(box->font().family(), platform::FamilyName(platform::Typeface::Gothic));
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 12.0);
     EXPECT_EQ(box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
@@ -153,7 +153,7 @@ TEST_F(Form4Test, ProblemControlsHaveTheirLooks) {
     EXPECT_NE(Find(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST_F(Form4Test, HintStandsWithItsExactBlanks) {
+TEST_F(VerticalMultiplicationDrillTest, HintStandsWithItsExactBlanks) {
   const platform::Label* hint = form.Label3();
   EXPECT_EQ(hint->geometry(), platform::ToPixels({120, 1200, 3600, 720}));
   EXPECT_EQ(U16(hint->text()),
@@ -161,13 +161,13 @@ TEST_F(Form4Test, HintStandsWithItsExactBlanks) {
   EXPECT_EQ(platform::TextColour(hint), platform::kRed);
   EXPECT_EQ(platform::FaceColour(hint), platform::kWhite);
   EXPECT_EQ(hint->frameShape(), QFrame::Box);
-  EXPECT_EQ(hint->font().family(), QString::fromUtf8(platform::kMincho));
+  EXPECT_EQ(hint->font().family(), platform::FamilyName(platform::Typeface::Mincho));
   EXPECT_DOUBLE_EQ(hint->font().pointSizeF(), 9.75);
 }
 
 // --- start ---
 
-TEST_F(Form4Test, EachBlockDrawsItsMultiplicandsBeforeItsMultipliers) {
+TEST_F(VerticalMultiplicationDrillTest, EachBlockDrawsItsMultiplicandsBeforeItsMultipliers) {
   const std::vector<int> multiplicands = {11, 12, 13, 14, 15, 21, 22, 23, 24, 25,
                                           91, 92, 93, 94, 95};
   const std::vector<int> multipliers = {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 9, 8, 7, 6, 5};
@@ -197,9 +197,9 @@ struct ExtremeSheet {
   const char* product[3];    // in red, per block
 };
 
-class Form4Extremes : public Form4Test, public ::testing::WithParamInterface<ExtremeSheet> {};
+class VerticalMultiplicationExtremes : public VerticalMultiplicationDrillTest, public ::testing::WithParamInterface<ExtremeSheet> {};
 
-TEST_P(Form4Extremes, DrawsReachBothEndsOfEveryRange) {
+TEST_P(VerticalMultiplicationExtremes, DrawsReachBothEndsOfEveryRange) {
   const ExtremeSheet& sheet = GetParam();
   Start(sheet.level, std::vector<float>(30, sheet.r));
   Grade();
@@ -213,7 +213,7 @@ TEST_P(Form4Extremes, DrawsReachBothEndsOfEveryRange) {
 
 constexpr float kTop = 0.99999994f;  // the largest single below 1
 INSTANTIATE_TEST_SUITE_P(
-    Levels, Form4Extremes,
+    Levels, VerticalMultiplicationExtremes,
     ::testing::Values(
         ExtremeSheet{1, 0.0f, {{"0.1", "1"}, {"0.1", "0.1"}, {"0.1", "0.1"}}, {"0.1", "0.01", "0.01"}},
         ExtremeSheet{1, kTop, {{"8.1", "9"}, {"2.9", "0.9"}, {"9.9", "0.9"}}, {"72.9", "2.61", "8.91"}},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeSheet{3, kTop, {{"99.9", "0.9"}, {"9.99", "0.9"}, {"9.99", "0.09"}},
                      {"89.91", "8.991", "0.8991"}}));
 
-TEST_F(Form4Test, StartEmptiesTheLastSheet) {
+TEST_F(VerticalMultiplicationDrillTest, StartEmptiesTheLastSheet) {
   Start(1, std::vector<float>(30, 0.5f));
   Type(3, "12");
   Grade();
@@ -241,21 +241,21 @@ TEST_F(Form4Test, StartEmptiesTheLastSheet) {
 
 // --- grading ---
 
-TEST_F(Form4Test, GradingAnUntouchedWindowBeforeAnyStartGivesFullMarks) {
+TEST_F(VerticalMultiplicationDrillTest, GradingAnUntouchedWindowBeforeAnyStartGivesFullMarks) {
   Grade();
   for (int i = 0; i < kProblems; ++i) EXPECT_EQ(form.Label14(i)->text(), QStringLiteral("0"));
   EXPECT_EQ(U16(ScoreText()), u"90 /90てん ");
   EXPECT_EQ(form.Score, 90);
 }
 
-TEST_F(Form4Test, AnUntouchedSheetScoresNothing) {
+TEST_F(VerticalMultiplicationDrillTest, AnUntouchedSheetScoresNothing) {
   Start(3, std::vector<float>(30, 0.0f));
   Grade();
   EXPECT_EQ(U16(ScoreText()), u"0 /90てん ");
   EXPECT_EQ(form.Label14(14)->text(), QStringLiteral("0.0001"));
 }
 
-TEST_F(Form4Test, OneHundredthIsAcceptedInEveryWayOfWritingIt) {
+TEST_F(VerticalMultiplicationDrillTest, OneHundredthIsAcceptedInEveryWayOfWritingIt) {
   // Level 1 with every draw at its smallest: problems 5 to 14 are 0.1 × 0.1.
   Start(1, std::vector<float>(30, 0.0f));
   struct Typed {
@@ -325,12 +325,12 @@ std::string ProductText(const QString& a, const QString& b, int style) {
   return text;
 }
 
-TEST_F(Form4Test, APupilWhoTypesEveryProductGetsFullMarks) {
+TEST_F(VerticalMultiplicationDrillTest, APupilWhoTypesEveryProductGetsFullMarks) {
   for (int level = 1; level <= 3; ++level) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
       SelectLevel(level);
       platform::ReseedRandom(seed * 100 + static_cast<std::uint64_t>(level));
-      QTest::mouseClick(form.Command1(), Qt::LeftButton);
+      QTest::mouseClick(form.StartButton(), Qt::LeftButton);
       for (int i = 0; i < kProblems; ++i) {
         const std::string text =
             ProductText(form.Label1(i)->text(), form.Label2(i)->text(), i);
@@ -342,10 +342,10 @@ TEST_F(Form4Test, APupilWhoTypesEveryProductGetsFullMarks) {
   }
 }
 
-TEST_F(Form4Test, AWrongProductInEveryBoxScoresNothing) {
+TEST_F(VerticalMultiplicationDrillTest, AWrongProductInEveryBoxScoresNothing) {
   SelectLevel(2);
   platform::ReseedRandom(7);
-  QTest::mouseClick(form.Command1(), Qt::LeftButton);
+  QTest::mouseClick(form.StartButton(), Qt::LeftButton);
   for (int i = 0; i < kProblems; ++i) {
     const std::string right = ProductText(form.Label1(i)->text(), form.Label2(i)->text(), 0);
     Type(i, (right + "1").c_str());  // one digit too many
@@ -357,7 +357,7 @@ TEST_F(Form4Test, AWrongProductInEveryBoxScoresNothing) {
               ProductText(form.Label1(i)->text(), form.Label2(i)->text(), 0));
 }
 
-TEST_F(Form4Test, AReopenedWindowGradesItsEmptyBoxesAgainstTheLastSheet) {
+TEST_F(VerticalMultiplicationDrillTest, AReopenedWindowGradesItsEmptyBoxesAgainstTheLastSheet) {
   Start(3, std::vector<float>(30, kTop));
   form.Close();
   form.Show();
@@ -371,7 +371,7 @@ TEST_F(Form4Test, AReopenedWindowGradesItsEmptyBoxesAgainstTheLastSheet) {
   EXPECT_EQ(U16(ScoreText()), u"0 /90てん ");
 }
 
-TEST_F(Form4Test, GradingIgnoresALevelChosenAfterStart) {
+TEST_F(VerticalMultiplicationDrillTest, GradingIgnoresALevelChosenAfterStart) {
   Start(1, std::vector<float>(30, kTop));
   SelectLevel(3);
   Type(0, "72.9");

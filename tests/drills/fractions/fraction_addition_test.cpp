@@ -1,4 +1,4 @@
-// Form2, the fraction addition drill: its sheet, its draws and both grading rules.
+// FractionAdditionDrill, the fraction addition drill: its sheet, its draws and both grading rules.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using drills::Form2;
+using drills::FractionAdditionDrill;
 using fraction_test::Click;
 using fraction_test::Control;
 using fraction_test::ExpectPlaces;
@@ -53,7 +53,7 @@ AdditionSheet Uniform(bool mixed, int t1, int t2, int m, int w1 = 1, int w2 = 1)
   return s;
 }
 
-class Form2Test : public fraction_test::ScriptedTest {
+class FractionAdditionDrillTest : public fraction_test::ScriptedTest {
  protected:
   void SetUp() override {
     ScriptedTest::SetUp();
@@ -66,9 +66,9 @@ class Form2Test : public fraction_test::ScriptedTest {
     const char* level[] = {"Option5", "Option6", "Option7"};
     Click(Control(form, level[sheet.level - 1]));
     platform::ScriptRandom(Script(sheet));
-    Click(form.Command1());
+    Click(form.StartButton());
   }
-  void Grade() { Click(form.Command3()); }
+  void Grade() { Click(form.GradeButton()); }
   void GradeMixed() {
     Click(Control(form, "Option2"));
     Grade();
@@ -83,10 +83,10 @@ class Form2Test : public fraction_test::ScriptedTest {
     return !Control(form, name, index)->isHidden();
   }
 
-  Form2 form{[] {}};
+  FractionAdditionDrill form{[] {}};
 };
 
-TEST_F(Form2Test, ProblemControlsStandWhereDesigned) {
+TEST_F(FractionAdditionDrillTest, ProblemControlsStandWhereDesigned) {
   const PlaceCase cases[] = {
       {"Label10", 0, {240, 2160, 255, 375}},  {"Label10", 2, {240, 3480, 255, 375}},
       {"Label10", 7, {1680, 5880, 255, 375}}, {"Label1", 0, {480, 2040, 735, 255}},
@@ -106,7 +106,7 @@ TEST_F(Form2Test, ProblemControlsStandWhereDesigned) {
   }
 }
 
-TEST_F(Form2Test, LooksAndTextsAreAsDesigned) {
+TEST_F(FractionAdditionDrillTest, LooksAndTextsAreAsDesigned) {
   EXPECT_EQ(Text(form, "Label6", 0), QString::fromUtf8("＋"));
   EXPECT_EQ(Text(form, "Label6", 1), QString::fromUtf8("＝"));
   EXPECT_EQ(Text(form, "Label6", 6),
@@ -142,7 +142,7 @@ TEST_F(Form2Test, LooksAndTextsAreAsDesigned) {
   EXPECT_EQ(platform::PlaceOf(Control(form, QStringLiteral("Frame1"))).left, 7440);
 }
 
-TEST_F(Form2Test, StartDrawsFifteenOrNineteenValuesInOrder) {
+TEST_F(FractionAdditionDrillTest, StartDrawsFifteenOrNineteenValuesInOrder) {
   struct Case {
     bool mixed;
     std::size_t draws;
@@ -160,7 +160,7 @@ TEST_F(Form2Test, StartDrawsFifteenOrNineteenValuesInOrder) {
     Click(Control(form, c.mixed ? "Option2" : "Option1"));
     Click(Control(form, "Option7"));
     platform::ScriptRandom(draws);
-    Click(form.Command1());
+    Click(form.StartButton());
     EXPECT_EQ(platform::ScriptedRandomLeft(), 1u);
     platform::ClearRandomScript();
 
@@ -181,7 +181,7 @@ TEST_F(Form2Test, StartDrawsFifteenOrNineteenValuesInOrder) {
   }
 }
 
-TEST_F(Form2Test, ImproperSumsOfInexactNumerators) {
+TEST_F(FractionAdditionDrillTest, ImproperSumsOfInexactNumerators) {
   struct Case {
     int t1, t2;
     float storedSum;
@@ -201,7 +201,7 @@ TEST_F(Form2Test, ImproperSumsOfInexactNumerators) {
   EXPECT_EQ(form.Numerators[1], 54.0000038f);
 }
 
-TEST_F(Form2Test, ImproperNeedsBothBoxesFilled) {
+TEST_F(FractionAdditionDrillTest, ImproperNeedsBothBoxesFilled) {
   StartWith(Uniform(false, 2, 3, 1));  // 2/10 + 3/10 = 5/10
   TypeAnswer(0, "", "5", "10");
   TypeAnswer(1, "", "5", "");
@@ -213,10 +213,10 @@ TEST_F(Form2Test, ImproperNeedsBothBoxesFilled) {
   // Grading again with the same boxes gives the same score; the button stays.
   Grade();
   EXPECT_EQ(form.Score, 40);
-  EXPECT_TRUE(form.Command3()->isVisible());
+  EXPECT_TRUE(form.GradeButton()->isVisible());
 }
 
-TEST_F(Form2Test, BeforeAnyStartTheImproperRuleWantsZeroOverZero) {
+TEST_F(FractionAdditionDrillTest, BeforeAnyStartTheImproperRuleWantsZeroOverZero) {
   // Every value is 0: only a problem with both boxes filled and reading 0 scores.
   TypeAnswer(0, "", " ", " ");
   TypeAnswer(1, "", "0", "abc");
@@ -226,7 +226,7 @@ TEST_F(Form2Test, BeforeAnyStartTheImproperRuleWantsZeroOverZero) {
   EXPECT_EQ(Text(form, "Label9", 0), "0");
 }
 
-TEST_F(Form2Test, MixedRemainderOfAnInexactSum) {
+TEST_F(FractionAdditionDrillTest, MixedRemainderOfAnInexactSum) {
   // 54/90 + 54/90 = 108.0000076/90: one whole and 18.0000076 left.
   StartWith(Uniform(true, 6, 6, 9));
   TypeAnswer(0, "1", "18", "90");
@@ -237,7 +237,7 @@ TEST_F(Form2Test, MixedRemainderOfAnInexactSum) {
   EXPECT_EQ(form.Score, 0);
 }
 
-TEST_F(Form2Test, MixedExactMultipleAcceptsTheWholeAlone) {
+TEST_F(FractionAdditionDrillTest, MixedExactMultipleAcceptsTheWholeAlone) {
   // 5/10 + 5/10 = 1 on every problem (problems 4 and 5 add whole parts 1 and 1: 3).
   struct Case {
     const char* whole;
@@ -265,7 +265,7 @@ TEST_F(Form2Test, MixedExactMultipleAcceptsTheWholeAlone) {
   }
 }
 
-TEST_F(Form2Test, MixedSumBelowTheDenominatorHidesTheWholeOnFirstThreeProblems) {
+TEST_F(FractionAdditionDrillTest, MixedSumBelowTheDenominatorHidesTheWholeOnFirstThreeProblems) {
   // 2/10 + 3/10 = 5/10: no whole part; problems 4 and 5 still have their operands' wholes.
   StartWith(Uniform(true, 2, 3, 1, 2, 1));
   TypeAnswer(0, "", "5", "10");
@@ -279,11 +279,11 @@ TEST_F(Form2Test, MixedSumBelowTheDenominatorHidesTheWholeOnFirstThreeProblems) 
   Grade();
   EXPECT_FALSE(RedShown("Label3", 0));
   platform::ScriptRandom(Script(Uniform(true, 2, 3, 1, 2, 1)));
-  Click(form.Command1());
+  Click(form.StartButton());
   EXPECT_TRUE(RedShown("Label3", 0));
 }
 
-TEST_F(Form2Test, MixedProblemsFourAndFiveAddTheOperandsWholes) {
+TEST_F(FractionAdditionDrillTest, MixedProblemsFourAndFiveAddTheOperandsWholes) {
   // Problem 4: 3 7/10 + 2 5/10 = 6 2/10.
   AdditionSheet sheet = Uniform(true, 1, 1, 1);
   sheet.tenths[6] = 7;
@@ -300,7 +300,7 @@ TEST_F(Form2Test, MixedProblemsFourAndFiveAddTheOperandsWholes) {
   EXPECT_EQ(form.Score, 20);
 }
 
-TEST_F(Form2Test, WholePartIsComparedInSinglePrecision) {
+TEST_F(FractionAdditionDrillTest, WholePartIsComparedInSinglePrecision) {
   // 10/10 + 10/10 = 2 0/10: a typed 2.0000001 rounds to the single 2 and passes.
   StartWith(Uniform(true, 10, 10, 1));
   TypeAnswer(0, "2.0000001", "0", "10");
@@ -309,7 +309,7 @@ TEST_F(Form2Test, WholePartIsComparedInSinglePrecision) {
   EXPECT_EQ(form.Score, 20);
 }
 
-TEST_F(Form2Test, FormatSwitchedBeforeGradingGradesByTheOtherRule) {
+TEST_F(FractionAdditionDrillTest, FormatSwitchedBeforeGradingGradesByTheOtherRule) {
   // A mixed start leaves whole parts 4 and 5 on operands 6 to 9 ...
   StartWith(Uniform(true, 5, 5, 1, 4, 5));
   // ... an improper sheet then graded in the mixed format adds them to problems 4 and 5.
@@ -325,7 +325,7 @@ TEST_F(Form2Test, FormatSwitchedBeforeGradingGradesByTheOtherRule) {
   EXPECT_EQ(form.WholeParts[6], 4.0f);
 }
 
-TEST_F(Form2Test, MixedGradingBeforeAnyStartDividesByZeroSafely) {
+TEST_F(FractionAdditionDrillTest, MixedGradingBeforeAnyStartDividesByZeroSafely) {
   // Every value is 0: the whole-number division by 0 gives 0, so every empty problem is right.
   Click(Control(form, "Option2"));
   Grade();
@@ -337,7 +337,7 @@ TEST_F(Form2Test, MixedGradingBeforeAnyStartDividesByZeroSafely) {
   EXPECT_FALSE(form.ClockRunning());
 }
 
-TEST_F(Form2Test, ReopenedWindowGradesTheLastSheet) {
+TEST_F(FractionAdditionDrillTest, ReopenedWindowGradesTheLastSheet) {
   StartWith(Uniform(false, 2, 3, 1));
   form.Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -351,7 +351,7 @@ TEST_F(Form2Test, ReopenedWindowGradesTheLastSheet) {
 }
 
 // A pupil plays a mixed level-2 sheet: drawn, typed with the right answers, graded.
-TEST_F(Form2Test, PupilTypesEveryRightAnswer) {
+TEST_F(FractionAdditionDrillTest, PupilTypesEveryRightAnswer) {
   AdditionSheet sheet;
   sheet.level = 2;
   sheet.mixed = true;
@@ -362,7 +362,7 @@ TEST_F(Form2Test, PupilTypesEveryRightAnswer) {
   EXPECT_TRUE(form.ClockRunning());
   form.TickClock();
   form.TickClock();
-  EXPECT_EQ(platform::BoxText(form.Label4()), "2");
+  EXPECT_EQ(platform::BoxText(form.SecondsLabel()), "2");
 
   // 16/40 + 12/40 = 28/40; 209/190 + 171/190 = 2 0/190; 8/10 + 2/10 = 1;
   // 2 35/70 + 6 35/70 = 9; 1 120/120 + 3 132/120 = 6 12/120.
@@ -378,9 +378,9 @@ TEST_F(Form2Test, PupilTypesEveryRightAnswer) {
     QTest::keyClicks(Control(form, "Text1", 2 * k), answers[k].numerator);
     QTest::keyClicks(Control(form, "Text1", 2 * k + 1), answers[k].denominator);
   }
-  Click(form.Command3());
+  Click(form.GradeButton());
   EXPECT_FALSE(form.ClockRunning());
-  EXPECT_EQ(platform::BoxText(form.Label4()), "2");
+  EXPECT_EQ(platform::BoxText(form.SecondsLabel()), "2");
   EXPECT_EQ(form.Score, 100);
   EXPECT_EQ(fraction_test::ScoreText(form), QString::fromUtf8("  100  てん "));
 }

@@ -1,4 +1,4 @@
-// Form3, the fraction subtraction drill: the differences from the addition sheet, its draws,
+// FractionSubtractionDrill, the fraction subtraction drill: the differences from the addition sheet, its draws,
 // both grading rules and the grade button that grading hides.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using drills::Form3;
+using drills::FractionSubtractionDrill;
 using fraction_test::Click;
 using fraction_test::Control;
 using fraction_test::ExpectPlaces;
@@ -85,7 +85,7 @@ ImproperSheet UniformImproper(int t, int m, int d) {
 
 const char* const kLevels[] = {"Option5", "Option6", "Option7"};
 
-class Form3Test : public fraction_test::ScriptedTest {
+class FractionSubtractionDrillTest : public fraction_test::ScriptedTest {
  protected:
   void SetUp() override {
     ScriptedTest::SetUp();
@@ -95,15 +95,15 @@ class Form3Test : public fraction_test::ScriptedTest {
     Click(Control(form, "Option1"));
     Click(Control(form, kLevels[sheet.level - 1]));
     platform::ScriptRandom(Script(sheet));
-    Click(form.Command1());
+    Click(form.StartButton());
   }
   void StartWith(const MixedSheet& sheet) {
     Click(Control(form, "Option2"));
     Click(Control(form, kLevels[sheet.level - 1]));
     platform::ScriptRandom(Script(sheet));
-    Click(form.Command1());
+    Click(form.StartButton());
   }
-  void Grade() { Click(form.Command3()); }
+  void Grade() { Click(form.GradeButton()); }
   void TypeAnswer(int k, const QString& whole, const QString& numerator,
                   const QString& denominator) {
     Type(form, "Text2", k, whole);
@@ -117,10 +117,10 @@ class Form3Test : public fraction_test::ScriptedTest {
   }
   bool Shown(const char* name, int index) { return !Control(form, name, index)->isHidden(); }
 
-  Form3 form{[] {}};
+  FractionSubtractionDrill form{[] {}};
 };
 
-TEST_F(Form3Test, SheetDiffersFromTheAdditionSheetAsDesigned) {
+TEST_F(FractionSubtractionDrillTest, SheetDiffersFromTheAdditionSheetAsDesigned) {
   const PlaceCase cases[] = {
       {"Label10", 0, {360, 2160, 255, 375}},  {"Label10", 3, {1800, 3480, 255, 375}},
       {"Label6", 0, {1320, 2280, 375, 255}},  {"Label6", 4, {1320, 4680, 255, 255}},
@@ -142,7 +142,7 @@ TEST_F(Form3Test, SheetDiffersFromTheAdditionSheetAsDesigned) {
   EXPECT_EQ(form.Widget()->windowTitle(), QString::fromUtf8("Korvi  5年生の  分数のひき算"));
 }
 
-TEST_F(Form3Test, StartDrawsFifteenOrTwentyFiveValuesInOrder) {
+TEST_F(FractionSubtractionDrillTest, StartDrawsFifteenOrTwentyFiveValuesInOrder) {
   // Improper level 3: tenth 0.3 over 330 shows the subtrahend's numerator as 99.00001.
   ImproperSheet improper = UniformImproper(12, 49, 49);
   improper.level = 3;
@@ -159,7 +159,7 @@ TEST_F(Form3Test, StartDrawsFifteenOrTwentyFiveValuesInOrder) {
   draws.push_back(0.5f);
   Click(Control(form, "Option7"));
   platform::ScriptRandom(draws);
-  Click(form.Command1());
+  Click(form.StartButton());
   EXPECT_EQ(platform::ScriptedRandomLeft(), 1u);
   platform::ClearRandomScript();
   EXPECT_EQ(Text(form, "Label1", 1), "99.00001");
@@ -176,7 +176,7 @@ TEST_F(Form3Test, StartDrawsFifteenOrTwentyFiveValuesInOrder) {
   Click(Control(form, "Option2"));
   Click(Control(form, "Option6"));
   platform::ScriptRandom(draws);
-  Click(form.Command1());
+  Click(form.StartButton());
   EXPECT_EQ(platform::ScriptedRandomLeft(), 1u);
   platform::ClearRandomScript();
   EXPECT_EQ(Text(form, "Label10", 0), "2");
@@ -191,7 +191,7 @@ TEST_F(Form3Test, StartDrawsFifteenOrTwentyFiveValuesInOrder) {
             QString::fromUtf8("答え は 帯分数 とします。"));
 }
 
-TEST_F(Form3Test, ImproperDifferenceIsRoundedBackToTheWholeNumber) {
+TEST_F(FractionSubtractionDrillTest, ImproperDifferenceIsRoundedBackToTheWholeNumber) {
   // 18/50 − 15/50: the subtrahend is stored as 15.000001 and the raw difference as 2.999999.
   StartWith(UniformImproper(3, 5, 3));
   EXPECT_EQ(form.Numerators[1], 15.000001f);
@@ -205,7 +205,7 @@ TEST_F(Form3Test, ImproperDifferenceIsRoundedBackToTheWholeNumber) {
   EXPECT_EQ(fraction_test::ScoreText(form), QString::fromUtf8("  20  てん "));
 }
 
-TEST_F(Form3Test, MixedBorrowingLeavesNoWholePart) {
+TEST_F(FractionSubtractionDrillTest, MixedBorrowingLeavesNoWholePart) {
   // 3 2/10 − 2 5/10 = 32/10 − 25/10 = 7/10.
   StartWith(UniformMixed(3, 2, 2, 5));
   TypeAnswer(0, "", "7", "10");
@@ -218,7 +218,7 @@ TEST_F(Form3Test, MixedBorrowingLeavesNoWholePart) {
   EXPECT_EQ(Text(form, "Label9", 1), "10");
 }
 
-TEST_F(Form3Test, MixedWholeDifferenceHidesTheRedFraction) {
+TEST_F(FractionSubtractionDrillTest, MixedWholeDifferenceHidesTheRedFraction) {
   // 4 5/10 − 2 5/10 = 2: typed on problem 1 (index 0) or problem 4 (index 3).
   struct Case {
     int k;
@@ -244,22 +244,22 @@ TEST_F(Form3Test, MixedWholeDifferenceHidesTheRedFraction) {
   }
 }
 
-TEST_F(Form3Test, GradingHidesTheGradeButtonUntilTheNextStart) {
+TEST_F(FractionSubtractionDrillTest, GradingHidesTheGradeButtonUntilTheNextStart) {
   StartWith(UniformImproper(2, 1, 1));
   Grade();
-  EXPECT_FALSE(form.Command3()->isVisible());
+  EXPECT_FALSE(form.GradeButton()->isVisible());
   EXPECT_EQ(platform::BoxText(Control(form, QStringLiteral("Label11"))),
             QString::fromUtf16(u" \u30B9\u30BF\u30FC\u30C8 \u3092 \u304A\u3057\u3066\u306D\uFF01"));
   platform::ScriptRandom(Script(UniformImproper(2, 1, 1)));
-  Click(form.Command1());
-  EXPECT_TRUE(form.Command3()->isVisible());
+  Click(form.StartButton());
+  EXPECT_TRUE(form.GradeButton()->isVisible());
   EXPECT_EQ(fraction_test::ScoreText(form), "");
   Grade();
   Reopen();
-  EXPECT_TRUE(form.Command3()->isVisible());
+  EXPECT_TRUE(form.GradeButton()->isVisible());
 }
 
-TEST_F(Form3Test, DrawnMixedGradedImproperSubtractsTheFractionsAlone) {
+TEST_F(FractionSubtractionDrillTest, DrawnMixedGradedImproperSubtractsTheFractionsAlone) {
   // 3 2/10 − 2 5/10 graded as improper: 2 − 5 = −3 over 10.
   StartWith(UniformMixed(3, 2, 2, 5));
   Click(Control(form, "Option1"));
@@ -271,7 +271,7 @@ TEST_F(Form3Test, DrawnMixedGradedImproperSubtractsTheFractionsAlone) {
   EXPECT_EQ(form.Score, 20);
 }
 
-TEST_F(Form3Test, GradingLeavesTheWholePartsAsDrawn) {
+TEST_F(FractionSubtractionDrillTest, GradingLeavesTheWholePartsAsDrawn) {
   // A mixed start leaves whole parts 3 and 2; an improper 18/50 − 15/50 sheet graded in the
   // mixed format takes them as 3 and 2 wholes of 50: 168/50 − 115/50 = 1 3/50.
   StartWith(UniformMixed(3, 1, 2, 1));
@@ -297,7 +297,7 @@ TEST_F(Form3Test, GradingLeavesTheWholePartsAsDrawn) {
   EXPECT_EQ(form.CorrectWholes[4], 1);
 }
 
-TEST_F(Form3Test, GradingBeforeAnyStart) {
+TEST_F(FractionSubtractionDrillTest, GradingBeforeAnyStart) {
   struct Case {
     const char* option;
     int score;
@@ -305,10 +305,10 @@ TEST_F(Form3Test, GradingBeforeAnyStart) {
   // Every value is 0. Improper: empty boxes are refused. Mixed: the division by 0 gives the
   // whole 0 and the remainder 0, so every empty problem answers "nothing left".
   for (const Case c : {Case{"Option1", 0}, Case{"Option2", 100}}) {
-    Form3 fresh{[] {}};
+    FractionSubtractionDrill fresh{[] {}};
     fresh.Show();
     Click(Control(fresh, c.option));
-    Click(fresh.Command3());
+    Click(fresh.GradeButton());
     EXPECT_EQ(fresh.Score, c.score) << c.option;
     EXPECT_EQ(platform::BoxText(Control(fresh, "Label9", 1)), "0");
     EXPECT_FALSE(fresh.ClockRunning());
@@ -317,7 +317,7 @@ TEST_F(Form3Test, GradingBeforeAnyStart) {
 }
 
 // A pupil plays a mixed level-3 sheet with every right answer.
-TEST_F(Form3Test, PupilTypesEveryRightAnswer) {
+TEST_F(FractionSubtractionDrillTest, PupilTypesEveryRightAnswer) {
   MixedSheet sheet;
   sheet.level = 3;
   sheet.tenths = {3, 6, 2, 9, 10, 10, 6, 3, 1, 7};
@@ -339,10 +339,10 @@ TEST_F(Form3Test, PupilTypesEveryRightAnswer) {
     QTest::keyClicks(Control(form, "Text1", 2 * k), answers[k].numerator);
     QTest::keyClicks(Control(form, "Text1", 2 * k + 1), answers[k].denominator);
   }
-  Click(form.Command3());
+  Click(form.GradeButton());
   EXPECT_EQ(form.Score, 100);
   EXPECT_EQ(fraction_test::ScoreText(form), QString::fromUtf8("  100  てん "));
-  EXPECT_FALSE(form.Command3()->isVisible());
+  EXPECT_FALSE(form.GradeButton()->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Form8, the fraction-to-decimal drill: its sheet, its draws with the applied problem, and the
+// FractionToDecimalDrill, the fraction-to-decimal drill: its sheet, its draws with the applied problem, and the
 // single-precision grading of its thirteen boxes.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using drills::Form8;
+using drills::FractionToDecimalDrill;
 using fraction_test::Click;
 using fraction_test::Control;
 using fraction_test::ExpectPlaces;
@@ -47,7 +47,7 @@ std::vector<float> Script(const DecimalSheet& s) {
   return draws;
 }
 
-class Form8Test : public fraction_test::ScriptedTest {
+class FractionToDecimalDrillTest : public fraction_test::ScriptedTest {
  protected:
   void SetUp() override {
     ScriptedTest::SetUp();
@@ -57,16 +57,16 @@ class Form8Test : public fraction_test::ScriptedTest {
     const char* level[] = {"Option5", "Option6", "Option7"};
     Click(Control(form, level[sheet.level - 1]));
     platform::ScriptRandom(Script(sheet));
-    Click(form.Command1());
+    Click(form.StartButton());
   }
-  void Grade() { Click(form.Command3()); }
+  void Grade() { Click(form.GradeButton()); }
   // The red correct answer of box j.
   QString Red(int j) { return Text(form, "Label8", j); }
 
-  Form8 form{[] {}};
+  FractionToDecimalDrill form{[] {}};
 };
 
-TEST_F(Form8Test, SheetIsAsDesigned) {
+TEST_F(FractionToDecimalDrillTest, SheetIsAsDesigned) {
   const PlaceCase cases[] = {
       {"Label1", 0, {480, 1560, 735, 255}},   {"Label2", 0, {480, 2040, 735, 255}},
       {"Label1", 7, {3720, 4920, 855, 255}},  {"Label2", 9, {1920, 6480, 735, 255}},
@@ -98,7 +98,7 @@ TEST_F(Form8Test, SheetIsAsDesigned) {
   EXPECT_EQ(form.Widget()->findChild<QWidget*>("Shape1"), nullptr);
 }
 
-TEST_F(Form8Test, StartDrawsFractionsThenWholesThenTheAppliedProblem) {
+TEST_F(FractionToDecimalDrillTest, StartDrawsFractionsThenWholesThenTheAppliedProblem) {
   DecimalSheet sheet;
   sheet.level = 3;
   sheet.values = {1, 99, 2, 8, 18, 50, 25, 75, 2, 8};
@@ -111,7 +111,7 @@ TEST_F(Form8Test, StartDrawsFractionsThenWholesThenTheAppliedProblem) {
   draws.push_back(0.5f);
   Click(Control(form, "Option7"));
   platform::ScriptRandom(draws);
-  Click(form.Command1());
+  Click(form.StartButton());
   EXPECT_EQ(platform::ScriptedRandomLeft(), 1u);
   platform::ClearRandomScript();
 
@@ -129,7 +129,7 @@ TEST_F(Form8Test, StartDrawsFractionsThenWholesThenTheAppliedProblem) {
   EXPECT_EQ(Text(form, "Label16", 0).left(11), QString::fromUtf16(u"   \u5B9A\u54E1  90 \u4EBA"));
 }
 
-TEST_F(Form8Test, AppliedSentencesAndAnswers) {
+TEST_F(FractionToDecimalDrillTest, AppliedSentencesAndAnswers) {
   struct Case {
     int kind, ratio, total;
     const char16_t* sentence;
@@ -174,7 +174,7 @@ TEST_F(Form8Test, AppliedSentencesAndAnswers) {
   }
 }
 
-TEST_F(Form8Test, RightDecimalsRefusedBySinglePrecision) {
+TEST_F(FractionToDecimalDrillTest, RightDecimalsRefusedBySinglePrecision) {
   struct Case {
     int level;
     int box;           // where the pupil types
@@ -212,7 +212,7 @@ TEST_F(Form8Test, RightDecimalsRefusedBySinglePrecision) {
   EXPECT_EQ(form.Score, 14);
 }
 
-TEST_F(Form8Test, WhichRightSumsAreRefused) {
+TEST_F(FractionToDecimalDrillTest, WhichRightSumsAreRefused) {
   // Every pair of tenths in boxes 4 and 5, typed with their right sum in box 6: at level 1 only
   // 0.3 + 0.4 (in either order) is refused, at level 2 twelve of the 81 pairs.
   struct Case {
@@ -237,7 +237,7 @@ TEST_F(Form8Test, WhichRightSumsAreRefused) {
   }
 }
 
-TEST_F(Form8Test, PercentagesRefusedOnlyForFourPairs) {
+TEST_F(FractionToDecimalDrillTest, PercentagesRefusedOnlyForFourPairs) {
   // Kinds 3 and 4 answer part ÷ total × 100; only totals 50 and 90 with ratios 0.3 and 0.6
   // leave the single answer off the whole percentage.
   for (int kind : {3, 4}) {
@@ -259,7 +259,7 @@ TEST_F(Form8Test, PercentagesRefusedOnlyForFourPairs) {
   }
 }
 
-TEST_F(Form8Test, NumeratorShowsTheSingleProduct) {
+TEST_F(FractionToDecimalDrillTest, NumeratorShowsTheSingleProduct) {
   DecimalSheet sheet;
   sheet.level = 2;
   sheet.values[3] = 3;
@@ -269,13 +269,13 @@ TEST_F(Form8Test, NumeratorShowsTheSingleProduct) {
   EXPECT_EQ(Text(form, "Label2", 3), "330");
 }
 
-TEST_F(Form8Test, GradingBeforeAnyStartComparesWithZero) {
+TEST_F(FractionToDecimalDrillTest, GradingBeforeAnyStartComparesWithZero) {
   Grade();
   EXPECT_EQ(fraction_test::ScoreText(form), QString::fromUtf8("100てん／100てん"));
   for (int j = 0; j < 13; ++j) EXPECT_EQ(Red(j), "0") << j;
 }
 
-TEST_F(Form8Test, EmptyOrUnreadableBoxesNeverScoreOnADrawnSheet) {
+TEST_F(FractionToDecimalDrillTest, EmptyOrUnreadableBoxesNeverScoreOnADrawnSheet) {
   StartWith(DecimalSheet{});
   Type(form, "Text1", 0, "abc");
   Type(form, "Text1", 1, "0.1");
@@ -286,19 +286,19 @@ TEST_F(Form8Test, EmptyOrUnreadableBoxesNeverScoreOnADrawnSheet) {
   EXPECT_EQ(form.PupilAnswers[2], 0.1f);
 }
 
-TEST_F(Form8Test, GradeButtonComesBackWithTheNextStart) {
+TEST_F(FractionToDecimalDrillTest, GradeButtonComesBackWithTheNextStart) {
   StartWith(DecimalSheet{});
   Grade();
-  EXPECT_FALSE(form.Command3()->isVisible());
+  EXPECT_FALSE(form.GradeButton()->isVisible());
   EXPECT_FALSE(form.ClockRunning());
   platform::ScriptRandom(Script(DecimalSheet{}));
-  Click(form.Command1());
-  EXPECT_TRUE(form.Command3()->isVisible());
+  Click(form.StartButton());
+  EXPECT_TRUE(form.GradeButton()->isVisible());
   EXPECT_EQ(fraction_test::ScoreText(form), "");
   EXPECT_EQ(Red(0), "");
 }
 
-TEST_F(Form8Test, SecondGradingOfOneSheetShowsTheSameAnswers) {
+TEST_F(FractionToDecimalDrillTest, SecondGradingOfOneSheetShowsTheSameAnswers) {
   DecimalSheet sheet;
   sheet.level = 2;
   sheet.values[6] = 4;
@@ -327,7 +327,7 @@ TEST_F(Form8Test, SecondGradingOfOneSheetShowsTheSameAnswers) {
 
 // A pupil plays a level-2 sheet typing every right decimal; 0.1 + 0.6 is the one sum that the
 // single-precision test refuses.
-TEST_F(Form8Test, PupilTypesEveryRightAnswer) {
+TEST_F(FractionToDecimalDrillTest, PupilTypesEveryRightAnswer) {
   DecimalSheet sheet;
   sheet.level = 2;
   sheet.values = {5, 2, 8, 3, 1, 6, 7, 9, 4, 4};
@@ -339,7 +339,7 @@ TEST_F(Form8Test, PupilTypesEveryRightAnswer) {
   const char* answers[] = {"0.5", "0.2", "0.8", "0.3", "0.1", "0.6", "0.7",
                            "2.7", "9.9", "0.4", "0.4", "0.8", "0.2"};
   for (int j = 0; j < 13; ++j) QTest::keyClicks(Control(form, "Text1", j), answers[j]);
-  Click(form.Command3());
+  Click(form.GradeButton());
   EXPECT_EQ(Red(6), "0.7");
   EXPECT_EQ(form.Score, 93);
   EXPECT_EQ(fraction_test::ScoreText(form), QString::fromUtf8("93てん／100てん"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-using drills::Form10;
+using drills::HundredSquareDrill;
 using drills::kBoardSize;
 
 constexpr float kTop = 0.99999994f;  // the largest single below 1
@@ -45,7 +45,7 @@ std::vector<float> SheetScript(int operation, int level, const std::vector<int>&
                                const std::vector<int>& rows) {
   const SheetRanges& r = kRanges[operation][level - 1];
   std::vector<float> script;
-  if (operation == Form10::kDivision) {
+  if (operation == HundredSquareDrill::kDivision) {
     for (std::size_t i = 0; i < 10; ++i) {
       script.push_back(DrawOf(columns[i], r.column.n, r.column.k));
       script.push_back(DrawOf(rows[i], r.row.n, r.row.k));
@@ -59,7 +59,7 @@ std::vector<float> SheetScript(int operation, int level, const std::vector<int>&
 
 std::u16string U16(const QString& s) { return s.toStdU16String(); }
 
-class Form10Test : public ::testing::Test {
+class HundredSquareDrillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ClearRandomScript();
@@ -86,12 +86,12 @@ class Form10Test : public ::testing::Test {
     SelectOperation(operation);
     SelectLevel(level);
     platform::ScriptRandom(script);
-    ASSERT_TRUE(form.Command1()->isVisible());
-    QTest::mouseClick(form.Command1(), Qt::LeftButton);
+    ASSERT_TRUE(form.StartButton()->isVisible());
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
   }
   void Grade() {
-    ASSERT_TRUE(form.Command3()->isVisible());
-    QTest::mouseClick(form.Command3(), Qt::LeftButton);
+    ASSERT_TRUE(form.GradeButton()->isVisible());
+    QTest::mouseClick(form.GradeButton(), Qt::LeftButton);
   }
   platform::MultiLineBox* Cell(int row, int column) const {
     return form.Board().Cell(row, column);
@@ -105,12 +105,12 @@ class Form10Test : public ::testing::Test {
   QString ScoreText() const { return form.ScoreLabel()->text(); }
 
   int menuShown = 0;
-  Form10 form{[this] { ++menuShown; }};
+  HundredSquareDrill form{[this] { ++menuShown; }};
 };
 
 // --- the board at design ---
 
-TEST_F(Form10Test, HundredCellsStandInTheirRowsAndColumns) {
+TEST_F(HundredSquareDrillTest, HundredCellsStandInTheirRowsAndColumns) {
   for (int k = 0; k < kBoardSize; ++k) {
     for (int i = 0; i < kBoardSize; ++i) {
       const QString name = QStringLiteral("Text%1(%2)").arg(k + 1).arg(i);
@@ -119,7 +119,7 @@ TEST_F(Form10Test, HundredCellsStandInTheirRowsAndColumns) {
       EXPECT_EQ(cell->geometry(), platform::ToPixels({1080 + 600 * i, 1800 + 360 * k, 615, 375}))
           << name.toStdString();
       EXPECT_TRUE(cell->toPlainText().isEmpty());
-      EXPECT_EQ(cell->font().family(), QString::fromUtf8(platform::kGothic));
+      EXPECT_EQ(cell->font().family(), platform::FamilyName(platform::Typeface::Gothic));
       EXPECT_DOUBLE_EQ(cell->font().pointSizeF(), 9.0);
       EXPECT_TRUE(cell->font().bold());
       EXPECT_EQ(cell->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
@@ -131,7 +131,7 @@ TEST_F(Form10Test, HundredCellsStandInTheirRowsAndColumns) {
   }
 }
 
-TEST_F(Form10Test, HeadersCornerAndLabelsHaveTheirPlacesAndLooks) {
+TEST_F(HundredSquareDrillTest, HeadersCornerAndLabelsHaveTheirPlacesAndLooks) {
   struct Expected {
     const char* name;
     platform::Twips at;
@@ -160,7 +160,7 @@ TEST_F(Form10Test, HeadersCornerAndLabelsHaveTheirPlacesAndLooks) {
     EXPECT_EQ(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   }
   const platform::Label* instruction = form.Board().label3;
-  EXPECT_EQ(instruction->font().family(), QString::fromUtf8(platform::kMincho));
+  EXPECT_EQ(instruction->font().family(), platform::FamilyName(platform::Typeface::Mincho));
   EXPECT_DOUBLE_EQ(instruction->font().pointSizeF(), 12.0);
   EXPECT_TRUE(instruction->wordWrap());
   EXPECT_EQ(U16(form.Board().label6->text()), u"五年生 の 百ますゲーム");
@@ -175,7 +175,7 @@ TEST_F(Form10Test, HeadersCornerAndLabelsHaveTheirPlacesAndLooks) {
   }
 }
 
-TEST_F(Form10Test, TabVisitsTheCellsFromBottomRightToTopLeftAfterTheButtons) {
+TEST_F(HundredSquareDrillTest, TabVisitsTheCellsFromBottomRightToTopLeftAfterTheButtons) {
   // The focusable controls in focus-chain order, starting at the name box.
   QWidget* start = Find(QStringLiteral("Text11(2)"));
   ASSERT_NE(start, nullptr);
@@ -268,9 +268,9 @@ struct StartCase {
   int smallestColumn, smallestRow, largestColumn, largestRow;
 };
 
-class Form10Starts : public Form10Test, public ::testing::WithParamInterface<StartCase> {};
+class HundredSquareStarts : public HundredSquareDrillTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(Form10Starts, StartWritesSignInstructionAndHeaders) {
+TEST_P(HundredSquareStarts, StartWritesSignInstructionAndHeaders) {
   const StartCase& c = GetParam();
   for (const float r : {0.0f, kTop}) {
     Start(c.operation, c.level, std::vector<float>(20, r));
@@ -297,7 +297,7 @@ const char16_t kDivide2[] = u"  わり算、  答えだけ\u3000あまりはい�
 const char16_t kDivide3[] = u"   わり算、答えだけ\u3000あまりはいらない！";
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryOperationAndLevel, Form10Starts,
+    EveryOperationAndLevel, HundredSquareStarts,
     ::testing::Values(
         StartCase{0, 1, u"\uFF0B", kAdd, 1, 1, 199, 99},
         StartCase{0, 2, u"\uFF0B", kAdd, 101, 101, 499, 499},
@@ -313,8 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{3, 2, u"\u00F7", kDivide2, 40, 2, 722, 19},
         StartCase{3, 3, u"\u00F7", kDivide3, 50, 1, 4802, 49}));
 
-TEST_F(Form10Test, ColumnNumbersAreDrawnBeforeRowNumbers) {
-  Start(Form10::kAddition, 1, SheetScript(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+TEST_F(HundredSquareDrillTest, ColumnNumbersAreDrawnBeforeRowNumbers) {
+  Start(HundredSquareDrill::kAddition, 1, SheetScript(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                                           {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   for (int i = 0; i < kBoardSize; ++i) {
     EXPECT_EQ(ColumnHeader(i), QString::number(i + 1));
@@ -322,10 +322,10 @@ TEST_F(Form10Test, ColumnNumbersAreDrawnBeforeRowNumbers) {
   }
 }
 
-TEST_F(Form10Test, DivisionDrawsFactorAndRowNumberIndexByIndex) {
+TEST_F(HundredSquareDrillTest, DivisionDrawsFactorAndRowNumberIndexByIndex) {
   const std::vector<int> factors = {19, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   const std::vector<int> rows = {9, 2, 3, 4, 5, 6, 7, 8, 9, 2};
-  Start(Form10::kDivision, 1, SheetScript(3, 1, factors, rows));
+  Start(HundredSquareDrill::kDivision, 1, SheetScript(3, 1, factors, rows));
   for (std::size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(ColumnHeader(static_cast<int>(i)), QString::number(factors[i] * rows[i]));
     EXPECT_EQ(RowHeader(static_cast<int>(i)), QString::number(rows[i]));
@@ -339,14 +339,14 @@ TEST_F(Form10Test, DivisionDrawsFactorAndRowNumberIndexByIndex) {
   EXPECT_EQ(form.Score, 0);
 }
 
-TEST_F(Form10Test, StartEmptiesAndRecoloursEveryCell) {
-  Start(Form10::kMultiplication, 1, std::vector<float>(20, 0.5f));
+TEST_F(HundredSquareDrillTest, StartEmptiesAndRecoloursEveryCell) {
+  Start(HundredSquareDrill::kMultiplication, 1, std::vector<float>(20, 0.5f));
   Type(0, 1, "1");
   Grade();
   ASSERT_EQ(platform::TextColour(Cell(0, 1)), platform::kRed);
   ASSERT_FALSE(ScoreText().isEmpty());
 
-  Start(Form10::kAddition, 2, std::vector<float>(20, 0.5f));
+  Start(HundredSquareDrill::kAddition, 2, std::vector<float>(20, 0.5f));
   for (int k = 0; k < kBoardSize; ++k) {
     for (int i = 0; i < kBoardSize; ++i) {
       EXPECT_TRUE(CellText(k, i).isEmpty());
@@ -359,9 +359,9 @@ TEST_F(Form10Test, StartEmptiesAndRecoloursEveryCell) {
 
 // --- grading ---
 
-TEST_F(Form10Test, RightCellsStayAndWrongOnesAreOverwrittenInRed) {
+TEST_F(HundredSquareDrillTest, RightCellsStayAndWrongOnesAreOverwrittenInRed) {
   // Every column number 12, row 0's number 1: the first row's right value is 12 everywhere.
-  Start(Form10::kMultiplication, 1,
+  Start(HundredSquareDrill::kMultiplication, 1,
         SheetScript(2, 1, std::vector<int>(10, 12), {1, 2, 3, 4, 5, 6, 7, 8, 9, 2}));
   struct Entry {
     const char* text;
@@ -393,8 +393,8 @@ TEST_F(Form10Test, RightCellsStayAndWrongOnesAreOverwrittenInRed) {
   EXPECT_EQ(U16(ScoreText()), u"100  てん ");
 }
 
-TEST_F(Form10Test, ACorrectionOverALongEntryStandsInView) {
-  Start(Form10::kMultiplication, 1, std::vector<float>(20, 0.0f));  // every right value 1
+TEST_F(HundredSquareDrillTest, ACorrectionOverALongEntryStandsInView) {
+  Start(HundredSquareDrill::kMultiplication, 1, std::vector<float>(20, 0.0f));  // every right value 1
   Type(2, 2, std::string(60, '7'));
   QTest::keyClick(Cell(3, 3), Qt::Key_Return);
   QTest::keyClick(Cell(3, 3), Qt::Key_Return);
@@ -407,8 +407,8 @@ TEST_F(Form10Test, ACorrectionOverALongEntryStandsInView) {
   }
 }
 
-TEST_F(Form10Test, TheLargestProductIsGradedExactly) {
-  Start(Form10::kMultiplication, 3, std::vector<float>(20, kTop));
+TEST_F(HundredSquareDrillTest, TheLargestProductIsGradedExactly) {
+  Start(HundredSquareDrill::kMultiplication, 3, std::vector<float>(20, kTop));
   ASSERT_EQ(ColumnHeader(0), QStringLiteral("399"));
   ASSERT_EQ(RowHeader(0), QStringLiteral("249"));
   Type(4, 7, "99351");
@@ -420,9 +420,9 @@ TEST_F(Form10Test, TheLargestProductIsGradedExactly) {
   EXPECT_EQ(form.CorrectAnswers[4][7], 99351.0f);
 }
 
-TEST_F(Form10Test, GradingAppliesTheOperationSelectedNow) {
-  Start(Form10::kAddition, 3, std::vector<float>(20, kTop));  // 999 and 999
-  SelectOperation(Form10::kMultiplication);
+TEST_F(HundredSquareDrillTest, GradingAppliesTheOperationSelectedNow) {
+  Start(HundredSquareDrill::kAddition, 3, std::vector<float>(20, kTop));  // 999 and 999
+  SelectOperation(HundredSquareDrill::kMultiplication);
   Type(2, 2, "998001");
   Type(3, 3, "1998");
   Grade();
@@ -432,11 +432,11 @@ TEST_F(Form10Test, GradingAppliesTheOperationSelectedNow) {
   EXPECT_EQ(U16(form.Board().label3->text()), kAdd);
 }
 
-TEST_F(Form10Test, ADivisionSheetGradedAsAdditionWantsEveryCellFilled) {
+TEST_F(HundredSquareDrillTest, ADivisionSheetGradedAsAdditionWantsEveryCellFilled) {
   const std::vector<int> factors = {11, 12, 13, 14, 15, 16, 17, 18, 19, 11};
   const std::vector<int> rows = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3};
-  Start(Form10::kDivision, 1, SheetScript(3, 1, factors, rows));
-  SelectOperation(Form10::kAddition);
+  Start(HundredSquareDrill::kDivision, 1, SheetScript(3, 1, factors, rows));
+  SelectOperation(HundredSquareDrill::kAddition);
   Type(0, 0, "24");  // 22 + 2
   Grade();
   EXPECT_EQ(form.Score, 1);
@@ -451,9 +451,9 @@ struct UnstartedCase {
   bool zerosWritten;
 };
 
-class Form10Unstarted : public Form10Test, public ::testing::WithParamInterface<UnstartedCase> {};
+class HundredSquareUnstarted : public HundredSquareDrillTest, public ::testing::WithParamInterface<UnstartedCase> {};
 
-TEST_P(Form10Unstarted, EveryRightValueIsZero) {
+TEST_P(HundredSquareUnstarted, EveryRightValueIsZero) {
   const UnstartedCase& c = GetParam();
   SelectOperation(c.operation);
   Grade();
@@ -467,14 +467,14 @@ TEST_P(Form10Unstarted, EveryRightValueIsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryOperation, Form10Unstarted,
-    ::testing::Values(UnstartedCase{Form10::kAddition, 0, true},
-                      UnstartedCase{Form10::kSubtraction, 0, true},
-                      UnstartedCase{Form10::kMultiplication, 100, false},
+    EveryOperation, HundredSquareUnstarted,
+    ::testing::Values(UnstartedCase{HundredSquareDrill::kAddition, 0, true},
+                      UnstartedCase{HundredSquareDrill::kSubtraction, 0, true},
+                      UnstartedCase{HundredSquareDrill::kMultiplication, 100, false},
                       // A row number of 0 gives the quotient 0, so an empty cell is right.
-                      UnstartedCase{Form10::kDivision, 100, false}));
+                      UnstartedCase{HundredSquareDrill::kDivision, 100, false}));
 
-TEST_F(Form10Test, BeforeAnyStartAZeroOrABlankIsARightSum) {
+TEST_F(HundredSquareDrillTest, BeforeAnyStartAZeroOrABlankIsARightSum) {
   Type(3, 3, "0");
   Type(4, 4, " ");
   Type(5, 5, "abc");
@@ -484,8 +484,8 @@ TEST_F(Form10Test, BeforeAnyStartAZeroOrABlankIsARightSum) {
   EXPECT_EQ(CellText(6, 6), QStringLiteral("0"));
 }
 
-TEST_F(Form10Test, AReopenedWindowGradesItsBlankCellsAgainstTheLastHeaders) {
-  Start(Form10::kAddition, 1, SheetScript(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+TEST_F(HundredSquareDrillTest, AReopenedWindowGradesItsBlankCellsAgainstTheLastHeaders) {
+  Start(HundredSquareDrill::kAddition, 1, SheetScript(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                                           {10, 20, 30, 40, 50, 60, 70, 80, 90, 99}));
   form.Close();
   form.Show();
@@ -506,9 +506,9 @@ std::string PupilAnswer(int operation, const QString& column, const QString& row
   const long long c = column.toLongLong(), r = row.toLongLong();
   long long value = 0;
   switch (operation) {
-    case Form10::kAddition: value = c + r; break;
-    case Form10::kSubtraction: value = c - r; break;
-    case Form10::kMultiplication: value = c * r; break;
+    case HundredSquareDrill::kAddition: value = c + r; break;
+    case HundredSquareDrill::kSubtraction: value = c - r; break;
+    case HundredSquareDrill::kMultiplication: value = c * r; break;
     default: value = c / r; break;
   }
   const std::string digits = std::to_string(value);
@@ -520,13 +520,13 @@ std::string PupilAnswer(int operation, const QString& column, const QString& row
   }
 }
 
-TEST_F(Form10Test, APupilWhoWritesEveryRightValueGetsFullMarks) {
+TEST_F(HundredSquareDrillTest, APupilWhoWritesEveryRightValueGetsFullMarks) {
   for (int operation = 0; operation < 4; ++operation) {
     for (int level = 1; level <= 3; ++level) {
       SelectOperation(operation);
       SelectLevel(level);
       platform::ReseedRandom(static_cast<std::uint64_t>(operation * 10 + level));
-      QTest::mouseClick(form.Command1(), Qt::LeftButton);
+      QTest::mouseClick(form.StartButton(), Qt::LeftButton);
       for (int k = 0; k < kBoardSize; ++k)
         for (int i = 0; i < kBoardSize; ++i)
           Type(k, i, PupilAnswer(operation, ColumnHeader(i), RowHeader(k), k * 10 + i));
