@@ -194,9 +194,9 @@ void BM_PeakMemoryAllWindowsOpen(benchmark::State& state) {
       return;
     }
   }
-  state.counters["VmHWM_MiB"] = peak / 1024.0;
-  state.counters["VmRSS_MiB"] = resident / 1024.0;
-  state.counters["VmHWM_before_windows_MiB"] = before / 1024.0;
+  state.counters["VmHWM_MiB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["VmRSS_MiB"] = static_cast<double>(resident) / 1024.0;
+  state.counters["VmHWM_before_windows_MiB"] = static_cast<double>(before) / 1024.0;
 }
 
 BENCHMARK(BM_StartupBareWindow)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
