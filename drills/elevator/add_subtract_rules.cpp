@@ -19,7 +19,7 @@ constexpr std::array<WholeDraw, 3> kLevelDraws = {{{99, 1}, {899, 101}, {899999,
 constexpr const char* kPlus = "＋";
 constexpr const char* kMinus = "－";
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+std::size_t Element(int k) { return static_cast<std::size_t>(k); }
 
 // The elevator whose box k is: 0 for boxes 0 to 5, 7 (its index in Operands) for 6 to 11.
 int ElevatorOf(int box) { return box < AddSubtractSheet::kSteps ? 0 : AddSubtractSheet::kRight; }
@@ -27,23 +27,23 @@ int ElevatorOf(int box) { return box < AddSubtractSheet::kSteps ? 0 : AddSubtrac
 }  // namespace
 
 AddSubtractShown StartAddSubtract(AddSubtractSheet& sheet, ElevatorOperation operation, int level) {
-  const WholeDraw draw = kLevelDraws[At(std::clamp(level, 1, 3) - 1)];
+  const WholeDraw draw = kLevelDraws[Element(std::clamp(level, 1, 3) - 1)];
   const bool subtraction = operation == ElevatorOperation::Subtraction;
   AddSubtractShown shown;
   shown.sign = subtraction ? kMinus : kPlus;
 
   // The left elevator first, then the right one: Label1(0 .. 6), then Label1(7 .. 13).
   for (const int e : {0, AddSubtractSheet::kRight}) {
-    sheet.Operands[At(e)] = static_cast<float>(DrawWhole(draw.n, draw.k));
-    const float operand = sheet.Operands[At(e)];
+    sheet.Operands[Element(e)] = static_cast<float>(DrawWhole(draw.n, draw.k));
+    const float operand = sheet.Operands[Element(e)];
     float top = operand;
     if (subtraction) {
-      sheet.TopNumbers[At(e)] = static_cast<float>(6.0 * static_cast<double>(operand));
-      top = sheet.TopNumbers[At(e)];
+      sheet.TopNumbers[Element(e)] = static_cast<float>(6.0 * static_cast<double>(operand));
+      top = sheet.TopNumbers[Element(e)];
     }
-    shown.numbers[At(e)] = top;
+    shown.numbers[Element(e)] = top;
     for (sheet.Counter = 1; sheet.Counter <= AddSubtractSheet::kSteps; ++sheet.Counter) {
-      shown.numbers[At(e + sheet.Counter)] = operand;
+      shown.numbers[Element(e + sheet.Counter)] = operand;
     }
   }
   return shown;
@@ -53,7 +53,7 @@ AddSubtractGrading GradeAddSubtract(
     AddSubtractSheet& sheet, ElevatorOperation operation,
     const std::array<std::string, AddSubtractSheet::kBoxes>& boxes) {
   for (sheet.Counter = 0; sheet.Counter < AddSubtractSheet::kBoxes; ++sheet.Counter) {
-    sheet.PupilAnswers[At(sheet.Counter)] = ReadAnswer(boxes[At(sheet.Counter)]);
+    sheet.PupilAnswers[Element(sheet.Counter)] = ReadAnswer(boxes[Element(sheet.Counter)]);
   }
 
   const bool subtraction = operation == ElevatorOperation::Subtraction;
@@ -63,21 +63,21 @@ AddSubtractGrading GradeAddSubtract(
     const int k = sheet.Counter;
     const int e = ElevatorOf(k);
     const bool firstStep = k % AddSubtractSheet::kSteps == 0;
-    const double operand = sheet.Operands[At(e)];
+    const double operand = sheet.Operands[Element(e)];
     // Step 1 starts from the operand (addition) or the stored top number (subtraction); every
     // later step from the result stored for the step above.
-    const double above = firstStep ? (subtraction ? sheet.TopNumbers[At(e)] : operand)
-                                   : sheet.CorrectAnswers[At(k - 1)];
-    sheet.CorrectAnswers[At(k)] =
+    const double above = firstStep ? (subtraction ? sheet.TopNumbers[Element(e)] : operand)
+                                   : sheet.CorrectAnswers[Element(k - 1)];
+    sheet.CorrectAnswers[Element(k)] =
         static_cast<float>(subtraction ? above - operand : above + operand);
 
-    matches[At(k)] = AnswerMatches(boxes[At(k)], sheet.CorrectAnswers[At(k)]);
+    matches[Element(k)] = AnswerMatches(boxes[Element(k)], sheet.CorrectAnswers[Element(k)]);
     const bool lastStep = k % AddSubtractSheet::kSteps == AddSubtractSheet::kSteps - 1;
-    grading.right[At(k)] = matches[At(k)] && (!subtraction || !lastStep || matches[At(k - 1)]);
-    if (grading.right[At(k)]) {
-      grading.points = static_cast<std::int16_t>(grading.points + kAddSubtractPoints[At(k)]);
+    grading.right[Element(k)] = matches[Element(k)] && (!subtraction || !lastStep || matches[Element(k - 1)]);
+    if (grading.right[Element(k)]) {
+      grading.points = static_cast<std::int16_t>(grading.points + kAddSubtractPoints[Element(k)]);
     }
-    grading.corrections[At(k)] = NumberText(sheet.CorrectAnswers[At(k)]);
+    grading.corrections[Element(k)] = NumberText(sheet.CorrectAnswers[Element(k)]);
   }
   return grading;
 }

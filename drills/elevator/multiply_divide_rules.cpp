@@ -10,7 +10,7 @@ namespace {
 
 using Sheet = MultiplyDivideSheet;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+std::size_t Element(int k) { return static_cast<std::size_t>(k); }
 
 // The exact product of two stored singles, rounded to single when stored.
 float Product(float a, float b) {
@@ -46,34 +46,34 @@ const char* MultiplyDivideInstruction(int level) {
 }
 
 void StartMultiplyDivide(Sheet& sheet, int level) {
-  const LevelDraws& draw = kLevelDraws[At(Level(level) - 1)];
+  const LevelDraws& draw = kLevelDraws[Element(Level(level) - 1)];
   auto& op = sheet.Operands;
   auto& correct = sheet.CorrectAnswers;
 
-  op[At(Sheet::kStart)] = static_cast<float>(DrawWhole(draw.startN, draw.startK) / draw.over);
+  op[Element(Sheet::kStart)] = static_cast<float>(DrawWhole(draw.startN, draw.startK) / draw.over);
   for (sheet.Counter = 0; sheet.Counter < 6; ++sheet.Counter) {
-    op[At(Sheet::kFirstMultiplier + sheet.Counter)] = static_cast<float>(sheet.Counter + 2);
+    op[Element(Sheet::kFirstMultiplier + sheet.Counter)] = static_cast<float>(sheet.Counter + 2);
   }
-  op[At(Sheet::kFinalQuotient)] =
+  op[Element(Sheet::kFinalQuotient)] =
       static_cast<float>(DrawWhole(draw.finalN, draw.finalK) / draw.over);
   for (sheet.Counter = 0; sheet.Counter < 8; ++sheet.Counter) {
-    op[At(Sheet::kFirstDivisor + sheet.Counter)] = static_cast<float>(sheet.Counter + 2);
+    op[Element(Sheet::kFirstDivisor + sheet.Counter)] = static_cast<float>(sheet.Counter + 2);
   }
 
   // The ladder from the bottom up: the quotient after ÷ 8 is Q × 9, the one after ÷ 7 that
   // times 8, and so on up to the dividend, the quotient after ÷ 2 times 2.
-  correct[12] = Product(op[At(Sheet::kFinalQuotient)], op[15]);
+  correct[12] = Product(op[Element(Sheet::kFinalQuotient)], op[15]);
   for (sheet.Counter = 11; sheet.Counter >= 6; --sheet.Counter) {
     const int k = sheet.Counter;
-    correct[At(k)] = Product(correct[At(k + 1)], op[At(k + 3)]);
+    correct[Element(k)] = Product(correct[Element(k + 1)], op[Element(k + 3)]);
   }
-  op[At(Sheet::kDividend)] = Product(correct[6], op[At(Sheet::kFirstDivisor)]);
+  op[Element(Sheet::kDividend)] = Product(correct[6], op[Element(Sheet::kFirstDivisor)]);
 }
 
 MultiplyDivideGrading GradeMultiplyDivide(Sheet& sheet,
                                           const std::array<std::string, Sheet::kBoxes>& boxes) {
   for (sheet.Counter = 0; sheet.Counter < Sheet::kBoxes; ++sheet.Counter) {
-    sheet.PupilAnswers[At(sheet.Counter)] = ReadAnswer(boxes[At(sheet.Counter)]);
+    sheet.PupilAnswers[Element(sheet.Counter)] = ReadAnswer(boxes[Element(sheet.Counter)]);
   }
 
   MultiplyDivideGrading grading;
@@ -84,15 +84,15 @@ MultiplyDivideGrading GradeMultiplyDivide(Sheet& sheet,
     // The column: S × 2, then each product times the next multiplier (3 to 7). The ladder's
     // quotients stand as the last start stored them.
     if (k == 0) {
-      correct[0] = Product(op[At(Sheet::kStart)], op[At(Sheet::kFirstMultiplier)]);
+      correct[0] = Product(op[Element(Sheet::kStart)], op[Element(Sheet::kFirstMultiplier)]);
     } else if (k < Sheet::kColumnBoxes) {
-      correct[At(k)] = Product(correct[At(k - 1)], op[At(k + 1)]);
+      correct[Element(k)] = Product(correct[Element(k - 1)], op[Element(k + 1)]);
     }
-    grading.right[At(k)] = AnswerMatches(boxes[At(k)], correct[At(k)]);
-    if (grading.right[At(k)]) {
-      grading.points = static_cast<std::int16_t>(grading.points + kMultiplyDividePoints[At(k)]);
+    grading.right[Element(k)] = AnswerMatches(boxes[Element(k)], correct[Element(k)]);
+    if (grading.right[Element(k)]) {
+      grading.points = static_cast<std::int16_t>(grading.points + kMultiplyDividePoints[Element(k)]);
     }
-    grading.corrections[At(k)] = NumberText(correct[At(k)]);
+    grading.corrections[Element(k)] = NumberText(correct[Element(k)]);
   }
   return grading;
 }
