@@ -73,7 +73,8 @@ AddSubtractGrading GradeAddSubtract(
 
     matches[Element(k)] = AnswerMatches(boxes[Element(k)], sheet.CorrectAnswers[Element(k)]);
     const bool lastStep = k % AddSubtractSheet::kSteps == AddSubtractSheet::kSteps - 1;
-    grading.right[Element(k)] = matches[Element(k)] && (!subtraction || !lastStep || matches[Element(k - 1)]);
+    grading.right[Element(k)] =
+        matches[Element(k)] && (!subtraction || !lastStep || matches[Element(k - 1)]);
     if (grading.right[Element(k)]) {
       grading.points = static_cast<std::int16_t>(grading.points + kAddSubtractPoints[Element(k)]);
     }

@@ -16,7 +16,7 @@ constexpr int kNumberWidth = 1215;
 constexpr int kNumberHeight = 375;
 constexpr int kSignOffset = 360;  // the signs and the ruled lines start this far left
 constexpr int kSignSize = 255;
-constexpr int kRuleBelow = 360;        // a step's line and answer box, below its operand
+constexpr int kRuleBelow = 360;  // a step's line and answer box, below its operand
 constexpr int kBoxHeight = 345;
 constexpr int kCorrectionOffset = 1320;  // the corrections and the lines' right end
 constexpr int kCorrectionBelow = 480;    // a step's correction, below its operand
@@ -97,9 +97,8 @@ ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e) {
   const QString signCaption = QString::fromUtf8(e.signCaption);
 
   ElevatorControls c;
-  c.topNumber =
-      platform::AddLabel(window, platform::ArrayName("Label1", e.topNumber), TopNumberPlace(e), {},
-                         number);
+  c.topNumber = platform::AddLabel(window, platform::ArrayName("Label1", e.topNumber),
+                                   TopNumberPlace(e), {}, number);
   for (int s = 1; s <= kElevatorSteps; ++s) {
     const std::size_t i = Element(s - 1);
     const int signIndex = e.firstSign + (e.signsFromBottom ? kElevatorSteps - s : s - 1);
@@ -107,9 +106,8 @@ ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e) {
                                     SignPlace(e, s), signCaption, sign);
     c.operands[i] = platform::AddLabel(window, platform::ArrayName("Label1", e.topNumber + s),
                                        OperandPlace(e, s), {}, number);
-    c.answerBoxes[i] =
-        platform::AddMultiLineBox(window, platform::ArrayName("Text1", e.firstBox + s - 1),
-                                  AnswerBoxPlace(e, s), box);
+    c.answerBoxes[i] = platform::AddMultiLineBox(
+        window, platform::ArrayName("Text1", e.firstBox + s - 1), AnswerBoxPlace(e, s), box);
     c.corrections[i] = platform::AddLabel(window, platform::ArrayName("Label9", e.firstBox + s - 1),
                                           CorrectionPlace(e, s), {}, correction);
   }
@@ -127,10 +125,10 @@ platform::Label* AddElevatorTitle(QWidget* window, const char* caption) {
 }
 
 platform::Label* AddElevatorInstruction(QWidget* window) {
-  return platform::AddLabel(window, QStringLiteral("Label3"), {120, 720, 3600, 720},
-                            QString::fromUtf8(kElevatorDesignInstruction),
-                            {.font = platform::Mincho(9.75), .face = platform::kWhite,
-                             .border = true});
+  return platform::AddLabel(
+      window, QStringLiteral("Label3"), {120, 720, 3600, 720},
+      QString::fromUtf8(kElevatorDesignInstruction),
+      {.font = platform::Mincho(9.75), .face = platform::kWhite, .border = true});
 }
 
 }  // namespace drills

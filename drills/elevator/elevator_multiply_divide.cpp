@@ -44,7 +44,7 @@ constexpr Twips kFinalQuotientPlace = {4680, 6120, 735, 375};
 constexpr std::array<int, kRows> kBracketIndex = {11, 10, 9, 8, 7, 6, 12, 13};
 // The quotient corrections Label9(6 .. 12) stand at these heights.
 constexpr std::array<int, kRows - 1> kQuotientCorrectionTop = {2760, 3240, 3720, 4320,
-                                                              4680, 5160, 5760};
+                                                               4680, 5160, 5760};
 // The ladder's ruled lines follow the column's six.
 constexpr int kFirstLadderRule = kElevatorSteps;
 
@@ -69,17 +69,16 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
     sheet_.divisors[u] =
         platform::AddLabel(window, platform::ArrayName("Label1", Fields::kFirstDivisor + r),
                            {kDivisorLeft, RowTop(r), 375, 375}, {}, number);
-    sheet_.brackets[u] = platform::AddLabel(
-        window, platform::ArrayName("Label2", kBracketIndex[u]),
-        {kBracketLeft, RowTop(r), 255, r == 6 ? 495 : 375}, QStringLiteral("）"), bracket);
+    sheet_.brackets[u] = platform::AddLabel(window, platform::ArrayName("Label2", kBracketIndex[u]),
+                                            {kBracketLeft, RowTop(r), 255, r == 6 ? 495 : 375},
+                                            QStringLiteral("）"), bracket);
     if (r > 0) {  // rows 1 to 7 hold the quotients of the rows above
       const int k = kColumnBoxes + r - 1;
       sheet_.quotientBoxes[u - 1] = platform::AddMultiLineBox(
           window, platform::ArrayName("Text1", k), {kNumberLeft, RowTop(r), 1455, 345}, box);
-      sheet_.quotientCorrections[u - 1] =
-          platform::AddLabel(window, platform::ArrayName("Label9", k),
-                             {kCorrectionLeft, kQuotientCorrectionTop[u - 1], 975, 255}, {},
-                             correction);
+      sheet_.quotientCorrections[u - 1] = platform::AddLabel(
+          window, platform::ArrayName("Label9", k),
+          {kCorrectionLeft, kQuotientCorrectionTop[u - 1], 975, 255}, {}, correction);
     }
   }
   sheet_.finalQuotient =
@@ -132,7 +131,8 @@ void ElevatorMultiplyDivideDrill::StartBody() {
   const int level = SelectedLevel();
   sheet_.instruction->SetCaption(QString::fromUtf8(MultiplyDivideInstruction(level)));
   StartMultiplyDivide(Sheet, level);
-  for (int k = 0; k < Fields::kShown; ++k) NumberLabel(k)->SetCaption(Text(Sheet.Operands[Element(k)]));
+  for (int k = 0; k < Fields::kShown; ++k)
+    NumberLabel(k)->SetCaption(Text(Sheet.Operands[Element(k)]));
 }
 
 void ElevatorMultiplyDivideDrill::GradeBody() {

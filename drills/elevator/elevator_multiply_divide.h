@@ -26,11 +26,11 @@ class ElevatorMultiplyDivideDrill final : public DrillWindow {
 
   // --- sheet controls, nullptr while the window is closed ---
   platform::Label* StartNumberLabel() const { return sheet_.column.topNumber; }  // Label1(0)
-  platform::Label* MultiplierLabel(int step) const;  // step 1 to 6: Label1(1 .. 6)
-  platform::Label* SignLabel(int step) const;        // "×", Label2(0 .. 5)
-  platform::Label* DividendLabel() const { return sheet_.dividend; }            // Label1(7)
-  platform::Label* DivisorLabel(int row) const;      // row 0 to 7: Label1(8 .. 15)
-  platform::Label* BracketLabel(int row) const;      // "）"
+  platform::Label* MultiplierLabel(int step) const;                   // step 1 to 6: Label1(1 .. 6)
+  platform::Label* SignLabel(int step) const;                         // "×", Label2(0 .. 5)
+  platform::Label* DividendLabel() const { return sheet_.dividend; }  // Label1(7)
+  platform::Label* DivisorLabel(int row) const;                       // row 0 to 7: Label1(8 .. 15)
+  platform::Label* BracketLabel(int row) const;                       // "）"
   platform::Label* FinalQuotientLabel() const { return sheet_.finalQuotient; }  // Label1(16)
   // Answer boxes 0 to 5 are the column's products, 6 to 12 the ladder's quotients (the number
   // of rows 1 to 7); each one's red correction shares its index.

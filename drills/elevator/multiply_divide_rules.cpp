@@ -90,7 +90,8 @@ MultiplyDivideGrading GradeMultiplyDivide(Sheet& sheet,
     }
     grading.right[Element(k)] = AnswerMatches(boxes[Element(k)], correct[Element(k)]);
     if (grading.right[Element(k)]) {
-      grading.points = static_cast<std::int16_t>(grading.points + kMultiplyDividePoints[Element(k)]);
+      grading.points =
+          static_cast<std::int16_t>(grading.points + kMultiplyDividePoints[Element(k)]);
     }
     grading.corrections[Element(k)] = NumberText(correct[Element(k)]);
   }

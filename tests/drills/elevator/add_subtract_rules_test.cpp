@@ -9,11 +9,11 @@
 
 #include "platform/random.h"
 #include "tests/drills/elevator/elevator_rules_support.h"
+#include "tests/support/scripted_draws.h"
 
 namespace drills {
 namespace {
 
-using elevator_test::DrawOf;
 using elevator_test::kTopDraw;
 using Boxes = std::array<std::string, AddSubtractSheet::kBoxes>;
 constexpr auto kAdd = ElevatorOperation::Addition;
@@ -22,16 +22,16 @@ constexpr auto kSub = ElevatorOperation::Subtraction;
 constexpr std::array<std::array<std::int32_t, 2>, 3> kDraw = {
     {{99, 1}, {899, 101}, {899999, 10001}}};
 
-class AddSubtractRules : public ::testing::Test {
+class AddSubtractRules : public test_support::ScriptedTest {
  protected:
-  void TearDown() override { platform::ClearRandomScript(); }
-
   // A start whose draws give the left operand n and the right operand m.
   AddSubtractShown Start(ElevatorOperation op, int level, int n, int m) {
     const auto [dn, dk] = kDraw[static_cast<std::size_t>(level - 1)];
-    platform::ScriptRandom({DrawOf(n, dn, dk), DrawOf(m, dn, dk)});
+    // A third value stays waiting: a start draws exactly twice.
+    test_support::ScriptDraws({{n, dn, dk}, {m, dn, dk}, {dk, dn, dk}});
     AddSubtractShown shown = StartAddSubtract(sheet, op, level);
-    EXPECT_EQ(platform::ScriptedRandomLeft(), 0u) << "a start draws twice";
+    EXPECT_EQ(platform::ScriptedRandomLeft(), 1u) << "a start draws twice";
+    platform::ClearRandomScript();
     return shown;
   }
 

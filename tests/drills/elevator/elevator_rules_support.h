@@ -1,5 +1,5 @@
 #pragma once
-// Scripted draws for the elevator rules' tests.
+// What the elevator rules' tests share: the top draw and code points without Qt.
 
 #include <cmath>
 #include <cstdint>
@@ -7,18 +7,6 @@
 #include <string_view>
 
 namespace elevator_test {
-
-// The generator value that makes DrawWhole(n, k) give v.
-inline float DrawOf(std::int32_t v, std::int32_t n, std::int32_t k) {
-  float r = static_cast<float>((v - k + 0.5) / n);
-  // Near 1 a single is coarse: step to the neighbour whose product floors to v - k.
-  auto drawn = [&](float x) {
-    return static_cast<std::int32_t>(std::floor(static_cast<double>(x) * n)) + k;
-  };
-  while (drawn(r) > v) r = std::nextafter(r, 0.0f);
-  while (drawn(r) < v) r = std::nextafter(r, 1.0f);
-  return r;
-}
 
 // The largest single below 1: the generator's last value, the top of every range.
 inline const float kTopDraw = std::nextafter(1.0f, 0.0f);

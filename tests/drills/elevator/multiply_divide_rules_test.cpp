@@ -11,12 +11,12 @@
 #include "drills/common/numbers.h"
 #include "platform/random.h"
 #include "tests/drills/elevator/elevator_rules_support.h"
+#include "tests/support/scripted_draws.h"
 
 namespace drills {
 namespace {
 
 using elevator_test::CodePoints;
-using elevator_test::DrawOf;
 using elevator_test::kTopDraw;
 using Sheet = MultiplyDivideSheet;
 using Boxes = std::array<std::string, Sheet::kBoxes>;
@@ -31,16 +31,16 @@ float Single(double x) { return static_cast<float>(x); }
 float Above(float x) { return std::nextafter(x, INFINITY); }
 float Below(float x) { return std::nextafter(x, -INFINITY); }
 
-class MultiplyDivideRules : public ::testing::Test {
+class MultiplyDivideRules : public test_support::ScriptedTest {
  protected:
-  void TearDown() override { platform::ClearRandomScript(); }
-
   // A start whose draws give the whole numbers s and q (hundredths at level 3).
   void Start(int level, int s, int q) {
     const Ranges& r = kRanges[static_cast<std::size_t>(level - 1)];
-    platform::ScriptRandom({DrawOf(s, r.sn, r.sk), DrawOf(q, r.qn, r.qk)});
+    // A third value stays waiting: a start draws exactly twice.
+    test_support::ScriptDraws({{s, r.sn, r.sk}, {q, r.qn, r.qk}, {r.qk, r.qn, r.qk}});
     StartMultiplyDivide(sheet, level);
-    EXPECT_EQ(platform::ScriptedRandomLeft(), 0u) << "a start draws twice";
+    EXPECT_EQ(platform::ScriptedRandomLeft(), 1u) << "a start draws twice";
+    platform::ClearRandomScript();
   }
 
   // The ladder's boxes 6 to 12 typed as given, the column's left empty.
