@@ -1,9 +1,11 @@
 #include "shell/main_menu.h"
 
 #include <QApplication>
+#include <cmath>
 #include <optional>
 
 #include "platform/seams.h"
+#include "shell/show_screen.h"
 
 namespace shell {
 namespace {
@@ -43,8 +45,11 @@ const std::array<Row, MainMenu::kDrillRows>& Rows() {
 
 }  // namespace
 
-MainMenu::MainMenu(std::function<void(int)> openDrill, std::function<void()> quitProgram)
-    : openDrill_(std::move(openDrill)), quitProgram_(std::move(quitProgram)) {}
+MainMenu::MainMenu(std::function<void(int)> openDrill, std::function<void()> openGuide,
+                   std::function<void()> quitProgram)
+    : openDrill_(std::move(openDrill)),
+      openGuide_(std::move(openGuide)),
+      quitProgram_(std::move(quitProgram)) {}
 
 const QString& MainMenu::Caption() {
   static const QString caption = QStringLiteral("Korvi   ペルノ");
@@ -120,6 +125,8 @@ platform::FormWidget* MainMenu::Build() {
                                     QStringLiteral(":/pictures/sky.svg"),
                                     platform::Picture::Fit::Natural);
   QObject::connect(pictures_[0], &platform::Picture::clicked, window, [this] { PlayPictureShow(); });
+  // The show draws over the sky and beneath every other control.
+  surface_ = new ShowSurface(window, platform::ToPixels(Twips{0, 0, 9600, 7200}));
   pictures_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
                                     QStringLiteral(":/pictures/aeroplane.svg"));
   pictures_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
@@ -193,13 +200,14 @@ void MainMenu::Unloaded() {
   titleLabels_ = {};
   descriptionLabels_ = {};
   pictures_ = {};
+  surface_ = nullptr;
 }
 
 void MainMenu::OpenMenuEntry(int index) {
   if (index >= 0 && index < kDrillRows) {
     openDrill_(index);  // window index + 2
   } else if (index == kGuideButton) {
-    // The guide window GuideWindow comes later.
+    openGuide_();
   }
 }
 
@@ -210,8 +218,63 @@ void MainMenu::PrintWindow() {
 
 void MainMenu::QuitProgram() { quitProgram_(); }
 
+// The show's canvas on the open menu: its pictures move, its surface takes the dots and the
+// credit line. Positions in the menu's drawing scale become pixels here.
+class MainMenu::Canvas final : public ShowCanvas {
+ public:
+  explicit Canvas(MainMenu& menu)
+      : menu_(menu),
+        // Pixels per twip at the screen's logical DPI (15 twips a pixel at 96 dpi).
+        acrossScale_(kShowUnitTwipsAcross * platform::TwipsToPixels(14400) / 14400.0),
+        downScale_(kShowUnitTwipsDown * platform::TwipsToPixels(14400) / 14400.0) {}
+
+  void MovePicture(ShowPicture picture, int left, int top) override {
+    platform::Picture* p = menu_.MenuPicture(static_cast<int>(picture));
+    if (!p) return;
+    const QPoint at = ToPixels(left, top);
+    // Most of the show's moves put a picture where it stands already.
+    if (p->pos() != at) p->move(at);
+  }
+  void DrawDot(float x, float y, int colour) override {
+    if (ShowSurface* surface = menu_.surface_) {
+      surface->DrawDot(ToPixels(x, y) - surface->pos(), platform::PaletteColour(colour));
+    }
+  }
+  void ClearSurface() override {
+    if (ShowSurface* surface = menu_.surface_) surface->Clear();
+  }
+  void WriteText(int x, int y, const std::string& text) override {
+    ShowSurface* surface = menu_.surface_;
+    if (!surface || !menu_.Widget()) return;
+    // In the window's own font and text colour.
+    surface->WriteText(ToPixels(x, y) - surface->pos(), QString::fromStdString(text),
+                       platform::MakeFont(platform::DefaultFont()),
+                       menu_.Widget()->palette().color(QPalette::WindowText));
+  }
+
+ private:
+  QPoint ToPixels(double x, double y) const {
+    return {static_cast<int>(std::lround(x * acrossScale_)),
+            static_cast<int>(std::lround(y * downScale_))};
+  }
+  MainMenu& menu_;
+  double acrossScale_;
+  double downScale_;
+};
+
 void MainMenu::PlayPictureShow() {
-  // The picture show comes later.
+  if (!Widget() || showRunning_) return;
+  showRunning_ = true;
+  {
+    // The show runs inside the click from start to end; clicks and keys meanwhile are dropped,
+    // while the drill windows' clocks go on.
+    InputHold hold;
+    Canvas canvas(*this);
+    ScreenShowTime screen;
+    PacedByTime paced(screen);
+    RunPictureShow(canvas, showPacer_ ? *showPacer_ : paced);
+  }
+  showRunning_ = false;
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: eleven drills, one row each with a start button, a title and a description,
-// over a picture of the sky; the guide, print and quit buttons.
+// over a picture of the sky; the guide, print and quit buttons. A click on the sky plays the
+// picture show.
 
 #include <QPushButton>
 #include <array>
@@ -8,16 +9,21 @@
 
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "shell/picture_show.h"
 
 namespace shell {
+
+class ShowSurface;
 
 class MainMenu final : public platform::WindowObject {
  public:
   static constexpr int kDrillRows = 11;   // MenuButton(0) .. MenuButton(10)
   static constexpr int kGuideButton = 11; // MenuButton(11)
 
-  // openDrill(k) shows drill window k + 2 non-modally; quitProgram ends the program.
-  MainMenu(std::function<void(int)> openDrill, std::function<void()> quitProgram);
+  // openDrill(k) shows drill window k + 2 non-modally, openGuide the guide window;
+  // quitProgram ends the program.
+  MainMenu(std::function<void(int)> openDrill, std::function<void()> openGuide,
+           std::function<void()> quitProgram);
 
   // --- handlers ---
   void OpenMenuEntry(int index);
@@ -25,14 +31,24 @@ class MainMenu final : public platform::WindowObject {
   void QuitProgram();
   void PlayPictureShow();
 
+  // The picture show's pace: nullptr (the default) paces it by elapsed time on screen; tests
+  // and benchmarks put FullSpeed or a pacer of their own in its place.
+  void SetShowPacer(ShowPacer* pacer) { showPacer_ = pacer; }
+  bool ShowRunning() const { return showRunning_; }
+
   // --- controls, nullptr while the window is closed ---
   QPushButton* MenuButton(int index) const { return menuButtons_[static_cast<size_t>(index)]; }
   QPushButton* PrintButton() const { return printButton_; }  // 印刷
   QPushButton* QuitButton() const { return quitButton_; }  // やめる
   platform::Label* WelcomeLabel() const { return welcomeLabel_; }
   platform::Label* TitleLabel(int k) const { return titleLabels_[static_cast<size_t>(k)]; }
-  platform::Label* DescriptionLabel(int k) const { return descriptionLabels_[static_cast<size_t>(k)]; }
+  platform::Label* DescriptionLabel(int k) const {
+    return descriptionLabels_[static_cast<size_t>(k)];
+  }
+  // Image1 (the sky) to Image5.
   platform::Picture* MenuPicture(int n) const { return pictures_[static_cast<size_t>(n - 1)]; }
+  // What the picture show draws on, over the sky.
+  ShowSurface* DrawingSurface() const { return surface_; }
 
   // The fixed texts.
   static const QString& Caption();
@@ -45,8 +61,13 @@ class MainMenu final : public platform::WindowObject {
   void Unloaded() override;
 
  private:
+  class Canvas;
+
   std::function<void(int)> openDrill_;
+  std::function<void()> openGuide_;
   std::function<void()> quitProgram_;
+  ShowPacer* showPacer_ = nullptr;
+  bool showRunning_ = false;
   std::array<QPushButton*, 12> menuButtons_{};
   QPushButton* printButton_ = nullptr;
   QPushButton* quitButton_ = nullptr;
@@ -54,6 +75,7 @@ class MainMenu final : public platform::WindowObject {
   std::array<platform::Label*, kDrillRows> titleLabels_{};
   std::array<platform::Label*, kDrillRows> descriptionLabels_{};
   std::array<platform::Picture*, 5> pictures_{};  // Image1 .. Image5
+  ShowSurface* surface_ = nullptr;
 };
 
 }  // namespace shell

@@ -30,7 +30,8 @@ Program::Program(std::function<void()> quitApplication)
                                        : std::function<void()>([] { QCoreApplication::quit(); })),
       splash_([this] { login_.Show(); }),
       login_([this] { ShowMenu(); }),
-      menu_([this](int k) { OpenDrill(k); }, [this] { QuitProgram(); }) {
+      menu_([this](int k) { OpenDrill(k); }, [this] { OpenGuide(); }, [this] { QuitProgram(); }),
+      guide_([this] { ShowMenu(); }) {
   RegisterPictures();
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
@@ -51,13 +52,15 @@ void Program::Start() { splash_.Show(); }
 
 void Program::ShowMenu() { menu_.Show(); }
 
+void Program::OpenGuide() { guide_.Show(); }
+
 void Program::OpenDrill(int k) {
   if (k < 0 || k >= kDrillWindows) return;
   drills_[static_cast<size_t>(k)]->Show();
 }
 
 std::vector<platform::WindowObject*> Program::Windows() {
-  std::vector<platform::WindowObject*> windows = {&splash_, &login_, &menu_};
+  std::vector<platform::WindowObject*> windows = {&splash_, &login_, &menu_, &guide_};
   for (const auto& drill : drills_) windows.push_back(drill.get());
   return windows;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's run: every window object, from the start to the end. The splash opens first;
-// the login dialog leads to the main menu, which opens the drill windows.
+// the login dialog leads to the main menu, which opens the drill windows and the guide.
 
 #include <array>
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drills/common/drill_window.h"
+#include "shell/guide_window.h"
 #include "shell/login.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
@@ -32,6 +33,8 @@ class Program {
   void ShowMenu();
   // Shows drill window k + 2 (k from 0 to 10) the same way.
   void OpenDrill(int k);
+  // Shows the guide window the same way.
+  void OpenGuide();
   // Ends the program at once: every window goes, the hidden login dialog included, without
   // running any window's close handler; then the application quits.
   void QuitProgram();
@@ -39,6 +42,7 @@ class Program {
   SplashWindow& Splash() { return splash_; }
   LoginDialog& Login() { return login_; }
   MainMenu& Menu() { return menu_; }
+  GuideWindow& Guide() { return guide_; }
   // Window FormN for n from 2 to 12.
   drills::DrillWindow& Drill(int n) { return *drills_[static_cast<size_t>(n - 2)]; }
   // Every window object of the run.
@@ -49,6 +53,7 @@ class Program {
   SplashWindow splash_;
   LoginDialog login_;
   MainMenu menu_;
+  GuideWindow guide_;
   std::array<std::unique_ptr<drills::DrillWindow>, kDrillWindows> drills_;
 };
 

@@ -274,12 +274,4 @@ TEST_F(MenuTest, WithoutPrinterNothingHappensAndTheProgramGoesOn) {
   EXPECT_TRUE(program.Drill(2).IsVisible());
 }
 
-TEST_F(MenuTest, PictureAndGuideDoNothingYet) {
-  const auto before = VisibleWindows();
-  QTest::mouseClick(menu().MenuPicture(1), Qt::LeftButton, {}, QPoint(600, 300));
-  QTest::mouseClick(menu().MenuButton(11), Qt::LeftButton);
-  Settle();
-  EXPECT_EQ(VisibleWindows(), before);
-}
-
 }  // namespace

@@ -1,0 +1,179 @@
+#include "shell/guide_window.h"
+
+#include "platform/look.h"
+#include "platform/seams.h"
+
+namespace shell {
+namespace {
+
+using platform::Gothic;
+using platform::Look;
+using platform::Rgb;
+using platform::Twips;
+
+// A catalogue line: a text box (a member of Text2) or a label with a single border (a member
+// of Label4), at x 2640 and 6015 twips wide.
+struct CatalogueLine {
+  enum Kind { Box, Label } kind;
+  int index;  // in Text2 or Label4
+  int top, height;
+  const char* text;
+};
+
+// A catalogue row: its product-name box Text1(row), its description and price lines, and the
+// face colour of all three.
+struct CatalogueRow {
+  int nameTop, nameWidth, nameHeight;
+  double namePoints;
+  const char* name;
+  CatalogueLine description;
+  CatalogueLine price;
+  int red, green, blue;
+};
+
+constexpr int kLineLeft = 2640;
+constexpr int kLineWidth = 6015;
+
+const std::array<CatalogueRow, GuideWindow::kCatalogueRows>& Catalogue() {
+  using L = CatalogueLine;
+  static const std::array<CatalogueRow, GuideWindow::kCatalogueRows> rows = {{
+      {2640, 2415, 450, 15.75, "ペルノ ５年",
+       {L::Box, 0, 2640, 375, "５年生の算数：分数、小数のかけ算・わり算、計算の順序、百ますゲーム"},
+       {L::Box, 1, 3000, 360, "価格 3,800円（税込み）"},
+       255, 192, 255},
+      {3480, 2415, 450, 15.75, "ペルノ ６年",
+       {L::Box, 2, 3480, 375, "６年生の算数：分数のかけ算・わり算、比、速さ、円の面積"},
+       {L::Box, 3, 3840, 360, "価格 3,800円（税込み）"},
+       192, 255, 255},
+      {4200, 2415, 360, 12, "ペルノ ４年",
+       {L::Box, 4, 4200, 360, "４年生の算数：わり算の筆算、小数のしくみ、がい数、角の大きさ"},
+       {L::Box, 6, 4560, 360, "価格 3,500円（税込み）"},
+       192, 255, 192},
+      {4920, 1335, 375, 12, "かんじ塾",
+       {L::Label, 0, 4920, 375, "小学校でならう漢字を、書きじゅんから 一字ずつ おぼえます。"},
+       {L::Box, 7, 5280, 360, "価格 4,200円（税込み）"},
+       255, 192, 192},
+      {5760, 1335, 375, 12, "ことば塾",
+       {L::Box, 5, 5760, 375, "ことわざや 四字熟語を クイズで たのしく おぼえます。"},
+       {L::Label, 1, 6120, 375, "価格 2,800円（税込み）"},
+       128, 255, 255},
+      {6600, 1815, 495, 12, "学校セット",
+       {L::Label, 2, 6600, 375, "ペルノ ４年・５年・６年と かんじ塾の セット（学校・塾むけ）"},
+       {L::Label, 3, 6960, 495,
+        "価格 29,800円（税込み）。10台まで つかえます。それより多いときは おといあわせください。"},
+       128, 255, 128},
+  }};
+  return rows;
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QColor& face) {
+  Look look;
+  look.font = Gothic(9.75);
+  look.face = face;
+  const Twips at{kLineLeft, line.top, kLineWidth, line.height};
+  if (line.kind == CatalogueLine::Label) {
+    look.border = true;
+    return platform::AddLabel(window, platform::ArrayName("Label4", line.index), at,
+                              Utf8(line.text), look);
+  }
+  QLineEdit* box = platform::AddTextBox(window, platform::ArrayName("Text2", line.index), at, look);
+  box->setText(Utf8(line.text));
+  box->setCursorPosition(0);
+  return box;
+}
+
+}  // namespace
+
+GuideWindow::GuideWindow(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
+
+platform::FormWidget* GuideWindow::Build() {
+  auto* window = new platform::FormWidget(QStringLiteral("Form13"), QStringLiteral("ガイド"), 9780,
+                                          8400, platform::kWhite, Qt::Window);
+  Controls& c = controls_;
+
+  Look title;
+  title.face = Rgb(192, 255, 192);
+  title.font = Gothic(12);
+  c.titleLabel = platform::AddLabel(window, QStringLiteral("Label1"), Twips{240, 120, 3975, 375},
+                                    QStringLiteral("コルビ設計 ソフトのごあんない"), title);
+
+  Look webNote;
+  webNote.face = Rgb(128, 255, 128);
+  webNote.font = Gothic(9.75);
+  c.webNoteLabel =
+      platform::AddLabel(window, QStringLiteral("Label2"), Twips{4920, 120, 3975, 255},
+                         QStringLiteral("くわしくは ホームページを ごらんください"), webNote);
+
+  Look webAddress;
+  webAddress.text = platform::kRed;
+  webAddress.font = Gothic(12);
+  c.webAddressBox = platform::AddTextBox(window, QStringLiteral("Text4"),
+                                         Twips{5160, 480, 3735, 375}, webAddress);
+  c.webAddressBox->setText(QStringLiteral("https://www.korvi.example/"));
+  c.webAddressBox->setCursorPosition(0);
+
+  Look products;
+  products.face = Rgb(192, 255, 255);
+  products.text = platform::kBlack;
+  products.font = Gothic(11.25);
+  c.productsLabel = platform::AddLabel(
+      window, QStringLiteral("Label3"), Twips{240, 1080, 7455, 735},
+      QStringLiteral("コルビ設計では、小学生が 家でも 学校でも たのしく 学べるソフトを "
+                     "つくっています。学年や 教科に あわせて えらんでください。"),
+      products);
+
+  Look closeLook;
+  closeLook.face = Rgb(192, 192, 255);
+  closeLook.font = Gothic(9);
+  c.closeButton = platform::AddButton(window, QStringLiteral("Command3"),
+                                      Twips{7920, 1080, 975, 375}, QStringLiteral("とじる"),
+                                      closeLook);
+  QObject::connect(c.closeButton, &QPushButton::clicked, window, [this] { CloseGuide(); });
+
+  Look printLook = closeLook;
+  printLook.font = Gothic(9.75);
+  c.printButton = platform::AddButton(window, QStringLiteral("Command6"),
+                                      Twips{7920, 1560, 975, 375}, QStringLiteral("いんさつ"),
+                                      printLook);
+  QObject::connect(c.printButton, &QPushButton::clicked, window, [this] { PrintWindow(); });
+
+  Look orderNote;
+  orderNote.face = platform::kWhite;
+  c.orderNoteLabel = platform::AddLabel(
+      window, QStringLiteral("Label5"), Twips{360, 2040, 6735, 375},
+      QStringLiteral("おもうしこみは ホームページ または おでんわで どうぞ。"), orderNote);
+
+  for (int row = 0; row < kCatalogueRows; ++row) {
+    const CatalogueRow& r = Catalogue()[static_cast<size_t>(row)];
+    const QColor face = Rgb(r.red, r.green, r.blue);
+    Look name;
+    name.face = face;
+    name.font = Gothic(r.namePoints);
+    QLineEdit* box =
+        platform::AddTextBox(window, platform::ArrayName("Text1", row),
+                             Twips{120, r.nameTop, r.nameWidth, r.nameHeight}, name);
+    box->setText(Utf8(r.name));
+    box->setCursorPosition(0);
+    controls_.productNameBoxes[static_cast<size_t>(row)] = box;
+    controls_.descriptionLines[static_cast<size_t>(row)] =
+        AddCatalogueLine(window, r.description, face);
+    controls_.priceLines[static_cast<size_t>(row)] = AddCatalogueLine(window, r.price, face);
+  }
+  return window;
+}
+
+void GuideWindow::Unloaded() { controls_ = {}; }
+
+void GuideWindow::PrintWindow() {
+  // With no printer, or when printing fails, nothing is printed and the program goes on.
+  if (Widget()) platform::PrintWindow(Widget());
+}
+
+void GuideWindow::CloseGuide() {
+  if (showMenu_) showMenu_();
+  Close();
+}
+
+}  // namespace shell
