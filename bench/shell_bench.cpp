@@ -1,6 +1,8 @@
 // Start-up to the splash window shown, against a bare Qt window started the same way; opening
-// the main menu and every drill window; peak memory with the menu and all eleven drill windows
-// open. Start-up and memory are measured in fresh processes of this same binary ("--child").
+// the main menu, the guide and every drill window; the picture show at full speed (its drawing
+// cost alone, without the pace it has on screen); peak memory with the menu and all eleven drill
+// windows open. Start-up and memory are measured in fresh processes of this same binary
+// ("--child").
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "platform/look.h"
+#include "shell/picture_show.h"
 #include "shell/program.h"
 
 extern char** environ;
@@ -129,8 +132,7 @@ double RunChild(const char* mode, std::string* output = nullptr) {
   if (spawned == 0) waitpid(pid, &status, 0);
   const auto elapsed = Clock::now() - start;
   if (output) *output = out;
-  return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Milliseconds(elapsed)
-                                                                         : -1;
+  return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Milliseconds(elapsed) : -1;
 }
 
 // --- the benchmarks ---
@@ -180,6 +182,31 @@ void BM_StartupBareWindow(benchmark::State& state) { Startup(state, "bare"); }
 void BM_StartupBareWindowWithText(benchmark::State& state) { Startup(state, "bare-text"); }
 void BM_StartupToSplash(benchmark::State& state) { Startup(state, "splash"); }
 void BM_OpenMenu(benchmark::State& state) { Open(state, program->Menu()); }
+void BM_OpenGuide(benchmark::State& state) { Open(state, program->Guide()); }
+
+// One whole show on the open menu, unpaced, and the repaint that shows its end.
+void BM_PictureShowUnpaced(benchmark::State& state) {
+  shell::MainMenu& menu = program->Menu();
+  shell::FullSpeed fullSpeed;
+  menu.SetShowPacer(&fullSpeed);
+  menu.Show();
+  Paint(menu.Widget());
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    menu.PlayPictureShow();
+    Paint(menu.Widget());
+    const double ms = Milliseconds(Clock::now() - start);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  menu.SetShowPacer(nullptr);
+  menu.Discard();
+  Settle();
+  state.counters["median_ms"] = Median(times);
+  state.counters["worst_ms"] = Worst(times);
+}
+
 void BM_OpenDrill(benchmark::State& state) {
   Open(state, program->Drill(static_cast<int>(state.range(0))));
 }
@@ -206,8 +233,13 @@ BENCHMARK(BM_StartupBareWindowWithText)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToSplash)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMenu)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDrill)->DenseRange(2, 12)->Iterations(30)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_OpenGuide)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureShowUnpaced)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDrill)
+    ->DenseRange(2, 12)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryAllWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform cannot raise windows; that is no news for a benchmark.

@@ -20,15 +20,24 @@ struct CatalogueLine {
   const char* text;
 };
 
-// A catalogue row: its product-name box Text1(row), its description and price lines, and the
-// face colour of all three.
+// A product-name box Text1(row), at x 120 twips.
+struct NameBox {
+  int top, width, height;
+  double points;
+  const char* text;
+};
+
+struct Face {
+  int red, green, blue;
+};
+
+// A catalogue row: its product-name box, its description and price lines, and the face colour
+// of all three.
 struct CatalogueRow {
-  int nameTop, nameWidth, nameHeight;
-  double namePoints;
-  const char* name;
+  NameBox name;
   CatalogueLine description;
   CatalogueLine price;
-  int red, green, blue;
+  Face face;
 };
 
 constexpr int kLineLeft = 2640;
@@ -37,31 +46,31 @@ constexpr int kLineWidth = 6015;
 const std::array<CatalogueRow, GuideWindow::kCatalogueRows>& Catalogue() {
   using L = CatalogueLine;
   static const std::array<CatalogueRow, GuideWindow::kCatalogueRows> rows = {{
-      {2640, 2415, 450, 15.75, "ペルノ ５年",
+      {{2640, 2415, 450, 15.75, "ペルノ ５年"},
        {L::Box, 0, 2640, 375, "５年生の算数：分数、小数のかけ算・わり算、計算の順序、百ますゲーム"},
        {L::Box, 1, 3000, 360, "価格 3,800円（税込み）"},
-       255, 192, 255},
-      {3480, 2415, 450, 15.75, "ペルノ ６年",
+       {255, 192, 255}},
+      {{3480, 2415, 450, 15.75, "ペルノ ６年"},
        {L::Box, 2, 3480, 375, "６年生の算数：分数のかけ算・わり算、比、速さ、円の面積"},
        {L::Box, 3, 3840, 360, "価格 3,800円（税込み）"},
-       192, 255, 255},
-      {4200, 2415, 360, 12, "ペルノ ４年",
+       {192, 255, 255}},
+      {{4200, 2415, 360, 12, "ペルノ ４年"},
        {L::Box, 4, 4200, 360, "４年生の算数：わり算の筆算、小数のしくみ、がい数、角の大きさ"},
        {L::Box, 6, 4560, 360, "価格 3,500円（税込み）"},
-       192, 255, 192},
-      {4920, 1335, 375, 12, "かんじ塾",
+       {192, 255, 192}},
+      {{4920, 1335, 375, 12, "かんじ塾"},
        {L::Label, 0, 4920, 375, "小学校でならう漢字を、書きじゅんから 一字ずつ おぼえます。"},
        {L::Box, 7, 5280, 360, "価格 4,200円（税込み）"},
-       255, 192, 192},
-      {5760, 1335, 375, 12, "ことば塾",
+       {255, 192, 192}},
+      {{5760, 1335, 375, 12, "ことば塾"},
        {L::Box, 5, 5760, 375, "ことわざや 四字熟語を クイズで たのしく おぼえます。"},
        {L::Label, 1, 6120, 375, "価格 2,800円（税込み）"},
-       128, 255, 255},
-      {6600, 1815, 495, 12, "学校セット",
+       {128, 255, 255}},
+      {{6600, 1815, 495, 12, "学校セット"},
        {L::Label, 2, 6600, 375, "ペルノ ４年・５年・６年と かんじ塾の セット（学校・塾むけ）"},
        {L::Label, 3, 6960, 495,
         "価格 29,800円（税込み）。10台まで つかえます。それより多いときは おといあわせください。"},
-       128, 255, 128},
+       {128, 255, 128}},
   }};
   return rows;
 }
@@ -127,16 +136,16 @@ platform::FormWidget* GuideWindow::Build() {
   Look closeLook;
   closeLook.face = Rgb(192, 192, 255);
   closeLook.font = Gothic(9);
-  c.closeButton = platform::AddButton(window, QStringLiteral("Command3"),
-                                      Twips{7920, 1080, 975, 375}, QStringLiteral("とじる"),
-                                      closeLook);
+  c.closeButton =
+      platform::AddButton(window, QStringLiteral("Command3"), Twips{7920, 1080, 975, 375},
+                          QStringLiteral("とじる"), closeLook);
   QObject::connect(c.closeButton, &QPushButton::clicked, window, [this] { CloseGuide(); });
 
   Look printLook = closeLook;
   printLook.font = Gothic(9.75);
-  c.printButton = platform::AddButton(window, QStringLiteral("Command6"),
-                                      Twips{7920, 1560, 975, 375}, QStringLiteral("いんさつ"),
-                                      printLook);
+  c.printButton =
+      platform::AddButton(window, QStringLiteral("Command6"), Twips{7920, 1560, 975, 375},
+                          QStringLiteral("いんさつ"), printLook);
   QObject::connect(c.printButton, &QPushButton::clicked, window, [this] { PrintWindow(); });
 
   Look orderNote;
@@ -147,14 +156,14 @@ platform::FormWidget* GuideWindow::Build() {
 
   for (int row = 0; row < kCatalogueRows; ++row) {
     const CatalogueRow& r = Catalogue()[static_cast<size_t>(row)];
-    const QColor face = Rgb(r.red, r.green, r.blue);
-    Look name;
-    name.face = face;
-    name.font = Gothic(r.namePoints);
+    const QColor face = Rgb(r.face.red, r.face.green, r.face.blue);
+    Look nameLook;
+    nameLook.face = face;
+    nameLook.font = Gothic(r.name.points);
     QLineEdit* box =
         platform::AddTextBox(window, platform::ArrayName("Text1", row),
-                             Twips{120, r.nameTop, r.nameWidth, r.nameHeight}, name);
-    box->setText(Utf8(r.name));
+                             Twips{120, r.name.top, r.name.width, r.name.height}, nameLook);
+    box->setText(Utf8(r.name.text));
     box->setCursorPosition(0);
     controls_.productNameBoxes[static_cast<size_t>(row)] = box;
     controls_.descriptionLines[static_cast<size_t>(row)] =

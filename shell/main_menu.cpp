@@ -91,10 +91,12 @@ const QString& MainMenu::Description(int k) {
       QStringLiteral("小数のかけ算は小数点の位置にきおつけよう。１つちがうと１けた違ってきます。 "
                      "かけ算では小数点の位置はかけあわせる数字の小数点以下の数が２個であれば、"
                      "答えの小数点以下の数も2個になります。"),
-      QStringLiteral("小数のわり算は わる数を一度10倍、100倍したりして整数になおします。"
-                     "その時わられる数も同じ数をかけて計算します。こたえを出す時はそれで良いのですが、"
-                     "しかし あまりを出す時は、必ずもとの小数点の位置にもどしいます。"),
-      QStringLiteral("横式の小数のかけ算、わり算も上にかいてあることを守って 位取りにきおつけてください。"),
+      QStringLiteral(
+          "小数のわり算は わる数を一度10倍、100倍したりして整数になおします。"
+          "その時わられる数も同じ数をかけて計算します。こたえを出す時はそれで良いのですが、"
+          "しかし あまりを出す時は、必ずもとの小数点の位置にもどしいます。"),
+      QStringLiteral(
+          "横式の小数のかけ算、わり算も上にかいてあることを守って 位取りにきおつけてください。"),
       QStringLiteral("３っ以上の数を計算する時は　きまりがあります。       "
                      "１）左の計算から計算していく。   "
                      "２）かけ算、わり算はたし算、ひき算より先に計算する。     "
@@ -115,31 +117,32 @@ const QString& MainMenu::Description(int k) {
 }
 
 platform::FormWidget* MainMenu::Build() {
-  auto* window = new platform::FormWidget(
-      QStringLiteral("Form1"), Caption(), 8595, 7395,
-      QApplication::palette().color(QPalette::Window), Qt::Window);
+  auto* window =
+      new platform::FormWidget(QStringLiteral("Form1"), Caption(), 8595, 7395,
+                               QApplication::palette().color(QPalette::Window), Qt::Window);
 
   // The sky first, so that it lies behind every other control; then the four small pictures
   // that only the picture show moves (some of them outside the client area at design).
-  pictures_[0] = platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
-                                    QStringLiteral(":/pictures/sky.svg"),
-                                    platform::Picture::Fit::Natural);
-  QObject::connect(pictures_[0], &platform::Picture::clicked, window, [this] { PlayPictureShow(); });
+  pictures_[0] =
+      platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
+                           QStringLiteral(":/pictures/sky.svg"), platform::Picture::Fit::Natural);
+  QObject::connect(pictures_[0], &platform::Picture::clicked, window,
+                   [this] { PlayPictureShow(); });
   // The show draws over the sky and beneath every other control.
   surface_ = new ShowSurface(window, platform::ToPixels(Twips{0, 0, 9600, 7200}));
   pictures_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
-                                    QStringLiteral(":/pictures/aeroplane.svg"));
+                                      QStringLiteral(":/pictures/aeroplane.svg"));
   pictures_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
-                                    QStringLiteral(":/pictures/shuttle.svg"));
+                                      QStringLiteral(":/pictures/shuttle.svg"));
   pictures_[3] = platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
-                                    QStringLiteral(":/pictures/cars.svg"));
+                                      QStringLiteral(":/pictures/cars.svg"));
   pictures_[4] = platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
-                                    QStringLiteral(":/pictures/noentry.svg"));
+                                      QStringLiteral(":/pictures/noentry.svg"));
 
   Look welcome;
   welcome.transparent = true;
   welcomeLabel_ = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
-                               WelcomeText(), welcome);
+                                     WelcomeText(), welcome);
 
   for (int k = 0; k < kDrillRows; ++k) {
     const Row& row = Rows()[static_cast<size_t>(k)];
@@ -152,10 +155,10 @@ platform::FormWidget* MainMenu::Build() {
     Look description;
     description.transparent = true;
     description.text = row.colour;
-    descriptionLabels_[static_cast<size_t>(k)] = platform::AddLabel(
-        window, platform::ArrayName("Label4", k),
-        Twips{2520, row.top, row.descriptionWidth, row.descriptionHeight}, Description(k),
-        description);
+    descriptionLabels_[static_cast<size_t>(k)] =
+        platform::AddLabel(window, platform::ArrayName("Label4", k),
+                           Twips{2520, row.top, row.descriptionWidth, row.descriptionHeight},
+                           Description(k), description);
   }
 
   Look pinkButton;
@@ -179,15 +182,15 @@ platform::FormWidget* MainMenu::Build() {
   quitButton.face = Rgb(192, 192, 255);
   quitButton.font = Gothic(9);
   quitButton_ = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
-                                  QStringLiteral("やめる"), quitButton);
+                                    QStringLiteral("やめる"), quitButton);
   // Quitting destroys this very button: let its click finish first.
-  QObject::connect(quitButton_, &QPushButton::clicked, window, [this] { QuitProgram(); },
-                   Qt::QueuedConnection);
+  QObject::connect(
+      quitButton_, &QPushButton::clicked, window, [this] { QuitProgram(); }, Qt::QueuedConnection);
 
   Look printButton = pinkButton;
   printButton.font = Gothic(9);
   printButton_ = platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
-                                  QStringLiteral("印刷"), printButton);
+                                     QStringLiteral("印刷"), printButton);
   QObject::connect(printButton_, &QPushButton::clicked, window, [this] { PrintWindow(); });
 
   return window;

@@ -17,8 +17,8 @@ class ShowSurface;
 
 class MainMenu final : public platform::WindowObject {
  public:
-  static constexpr int kDrillRows = 11;   // MenuButton(0) .. MenuButton(10)
-  static constexpr int kGuideButton = 11; // MenuButton(11)
+  static constexpr int kDrillRows = 11;    // MenuButton(0) .. MenuButton(10)
+  static constexpr int kGuideButton = 11;  // MenuButton(11)
 
   // openDrill(k) shows drill window k + 2 non-modally, openGuide the guide window;
   // quitProgram ends the program.
@@ -39,7 +39,7 @@ class MainMenu final : public platform::WindowObject {
   // --- controls, nullptr while the window is closed ---
   QPushButton* MenuButton(int index) const { return menuButtons_[static_cast<size_t>(index)]; }
   QPushButton* PrintButton() const { return printButton_; }  // 印刷
-  QPushButton* QuitButton() const { return quitButton_; }  // やめる
+  QPushButton* QuitButton() const { return quitButton_; }    // やめる
   platform::Label* WelcomeLabel() const { return welcomeLabel_; }
   platform::Label* TitleLabel(int k) const { return titleLabels_[static_cast<size_t>(k)]; }
   platform::Label* DescriptionLabel(int k) const {

@@ -83,13 +83,14 @@ class PacedByTime final : public ShowPacer {
 
 // How long the show is planned to take, in seconds; each phase's share of it.
 struct ShowPlan {
-  static constexpr double kFlight = 1.8;      // the aeroplane down to the right, the shuttle up
-  static constexpr double kCarsIn = 0.8;      // the cars drive up to the sign
-  static constexpr double kAtTheSign = 0.4;   // the cars stand at the sign
-  static constexpr double kCarsOut = 0.8;     // the cars back out over the left edge
-  static constexpr double kDots = 1.0;        // the seven passes of dots
+  static constexpr double kFlight = 1.8;        // the aeroplane down to the right, the shuttle up
+  static constexpr double kCarsIn = 0.8;        // the cars drive up to the sign
+  static constexpr double kAtTheSign = 0.4;     // the cars stand at the sign
+  static constexpr double kCarsOut = 0.8;       // the cars back out over the left edge
+  static constexpr double kDots = 1.0;          // the seven passes of dots
   static constexpr double kFinishedDots = 0.4;  // the whole drawing, before the wipe
-  static constexpr double kTotal = kFlight + kCarsIn + kAtTheSign + kCarsOut + kDots + kFinishedDots;
+  static constexpr double kTotal =
+      kFlight + kCarsIn + kAtTheSign + kCarsOut + kDots + kFinishedDots;
 };
 
 // The credit line written at the end: the maker's word, one blank, two ideographic blanks, "by",

@@ -35,11 +35,16 @@ Program::Program(std::function<void()> quitApplication)
   RegisterPictures();
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
-      std::make_unique<drills::FractionAdditionDrill>(showMenu),  std::make_unique<drills::FractionSubtractionDrill>(showMenu),
-      std::make_unique<drills::VerticalMultiplicationDrill>(showMenu),  std::make_unique<drills::LongDivisionDrill>(showMenu),
-      std::make_unique<drills::HorizontalMultiplyDivideDrill>(showMenu),  std::make_unique<drills::OrderOfOperationsDrill>(showMenu),
-      std::make_unique<drills::FractionToDecimalDrill>(showMenu),  std::make_unique<drills::ElevatorAddSubtractDrill>(showMenu),
-      std::make_unique<drills::HundredSquareDrill>(showMenu), std::make_unique<drills::WordProblemBoard>(showMenu),
+      std::make_unique<drills::FractionAdditionDrill>(showMenu),
+      std::make_unique<drills::FractionSubtractionDrill>(showMenu),
+      std::make_unique<drills::VerticalMultiplicationDrill>(showMenu),
+      std::make_unique<drills::LongDivisionDrill>(showMenu),
+      std::make_unique<drills::HorizontalMultiplyDivideDrill>(showMenu),
+      std::make_unique<drills::OrderOfOperationsDrill>(showMenu),
+      std::make_unique<drills::FractionToDecimalDrill>(showMenu),
+      std::make_unique<drills::ElevatorAddSubtractDrill>(showMenu),
+      std::make_unique<drills::HundredSquareDrill>(showMenu),
+      std::make_unique<drills::WordProblemBoard>(showMenu),
       std::make_unique<drills::ElevatorMultiplyDivideDrill>(showMenu),
   };
 }

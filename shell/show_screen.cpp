@@ -53,8 +53,7 @@ void ShowSurface::DrawDot(QPoint at, QColor colour) {
   Touch();
 }
 
-void ShowSurface::WriteText(QPoint topLeft, const QString& text, const QFont& font,
-                            QColor colour) {
+void ShowSurface::WriteText(QPoint topLeft, const QString& text, const QFont& font, QColor colour) {
   QPainter painter(&image_);
   painter.setFont(font);
   painter.setPen(colour);
@@ -70,10 +69,9 @@ void ShowSurface::paintEvent(QPaintEvent* event) {
   updatePending_ = false;
   if (blank_) return;
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) *
-                                                      image_.devicePixelRatio(),
-                                                  QSizeF(event->rect().size()) *
-                                                      image_.devicePixelRatio()));
+  painter.drawImage(event->rect(), image_,
+                    QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                           QSizeF(event->rect().size()) * image_.devicePixelRatio()));
 }
 
 // --- ScreenShowTime ---

@@ -38,8 +38,8 @@ class Recorder : public shell::ShowCanvas, public shell::ShowPacer {
   }
   void ClearSurface() override { events.push_back({Event::Clear}); }
   void WriteText(int x, int y, const std::string& text) override {
-    events.push_back({Event::Write, ShowPicture::Aeroplane, static_cast<float>(x),
-                      static_cast<float>(y)});
+    events.push_back(
+        {Event::Write, ShowPicture::Aeroplane, static_cast<float>(x), static_cast<float>(y)});
     texts.push_back(text);
   }
   void Begin() override {
@@ -214,7 +214,9 @@ TEST_F(PictureShowTest, DotsAreWipedAndTheCreditLineWritten) {
   // "Korvi", one blank, two ideographic blanks (U+3000), "by", one blank, the author's name
   // and one blank: the bytes of UTF-8.
   const std::string& line = show->texts[0];
-  const std::string head = "Korvi\x20\xE3\x80\x80\xE3\x80\x80" "by\x20";
+  const std::string head =
+      "Korvi\x20\xE3\x80\x80\xE3\x80\x80"
+      "by\x20";
   ASSERT_GT(line.size(), head.size() + 1);
   EXPECT_EQ(line.substr(0, head.size()), head);
   const std::string name = line.substr(head.size(), line.size() - head.size() - 1);

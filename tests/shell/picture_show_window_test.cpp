@@ -30,9 +30,8 @@ class WatchingPacer final : public shell::ShowPacer {
 };
 
 // When the dots are all drawn, before the wipe.
-constexpr double kDotsDrawn =
-    ShowPlan::kFlight + ShowPlan::kCarsIn + ShowPlan::kAtTheSign + ShowPlan::kCarsOut +
-    ShowPlan::kDots;
+constexpr double kDotsDrawn = ShowPlan::kFlight + ShowPlan::kCarsIn + ShowPlan::kAtTheSign +
+                              ShowPlan::kCarsOut + ShowPlan::kDots;
 
 // A place in the drawing scale, in whole twips.
 int AcrossTwips(int units) { return static_cast<int>(std::lround(units * 0.93)); }
@@ -40,8 +39,8 @@ int DownTwips(int units) { return static_cast<int>(std::lround(units * 0.9054545
 
 // The pure palette colours of the dots but white, which the sky's clouds have too (a few of
 // them are in the descriptions' texts as well).
-const QColor kDotColours[] = {{0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                              {255, 0, 0},   {255, 0, 255}, {255, 255, 0}};
+const QColor kDotColours[] = {{0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+                              {255, 0, 0}, {255, 0, 255}, {255, 255, 0}};
 
 int CountColour(const QImage& image, const QColor& colour) {
   int n = 0;

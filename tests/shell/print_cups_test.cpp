@@ -1,5 +1,6 @@
-// "印刷" through the system's real default printer: a CUPS queue of cups-pdf (see
-// setup_cups_pdf.sh) writes the job as a PDF, which must show the menu's sky.
+// "印刷" of the menu and "いんさつ" of the guide through the system's real default printer: a
+// CUPS queue of cups-pdf (see setup_cups_pdf.sh) writes each job as a PDF, which must show the
+// window's own colours.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <set>
 
 #include "tests/shell/shell_fixture.h"
@@ -65,23 +67,16 @@ std::set<QString> PdfsIn(const QStringList& folders) {
 
 QString PathOf(const QString& entry) { return entry.left(entry.lastIndexOf(QLatin1Char('@'))); }
 
-TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull() || printer.printerName().isEmpty()) {
-    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
-  }
+// Presses a print button and renders the first page of the PDF that arrives; a null image
+// (with a failure reported) when none arrives.
+QImage PrintAndReadFirstPage(QPushButton* printButton) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to read the PDF";
-
-  shell_test::TemporarySettings settings;
-  shell::Program program([] {});
-  program.ShowMenu();
-  ASSERT_TRUE(program.Menu().IsVisible());
+  EXPECT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed to read the PDF";
+  if (pdftoppm.isEmpty()) return {};
 
   const QStringList folders = PdfFolders();
   const std::set<QString> before = PdfsIn(folders);
-  QTest::mouseClick(program.Menu().PrintButton(), Qt::LeftButton);
-  EXPECT_TRUE(program.Menu().IsVisible()) << "the program goes on";
+  QTest::mouseClick(printButton, Qt::LeftButton);
 
   // The job leaves the machine's spooler in its own time: look for the new file until a
   // generous deadline, never for a fixed time.
@@ -93,8 +88,10 @@ TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
     }
     if (pdf.isEmpty()) QTest::qWait(100);
   }
-  ASSERT_FALSE(pdf.isEmpty()) << "no new PDF in " << folders.join(", ").toStdString()
-                              << " from printer " << printer.printerName().toStdString();
+  EXPECT_FALSE(pdf.isEmpty()) << "no new PDF in " << folders.join(", ").toStdString()
+                              << " from printer "
+                              << QPrinterInfo::defaultPrinter().printerName().toStdString();
+  if (pdf.isEmpty()) return {};
   // cups-pdf may still be writing: wait until the file is a whole PDF.
   while (!deadline.hasExpired()) {
     QFile file(pdf);
@@ -107,11 +104,46 @@ TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
   render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                           QStringLiteral("1"), pdf, out.filePath(QStringLiteral("page"))});
-  ASSERT_TRUE(render.waitForFinished(60000));
-  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  EXPECT_TRUE(render.waitForFinished(60000));
+  EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
   const QStringList pages = QDir(out.path()).entryList({QStringLiteral("page*.png")});
-  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_FALSE(pages.isEmpty()) << pdf.toStdString();
+  if (pages.isEmpty()) return {};
   const QImage page(out.filePath(pages.first()));
+  EXPECT_FALSE(page.isNull()) << pdf.toStdString();
+  return page;
+}
+
+bool HaveDefaultPrinter() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  return !printer.isNull() && !printer.printerName().isEmpty();
+}
+
+// Pixels of the page near a colour (each channel within the tolerance).
+int CountNear(const QImage& page, const QColor& colour, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      n += std::abs(c.red() - colour.red()) <= tolerance &&
+           std::abs(c.green() - colour.green()) <= tolerance &&
+           std::abs(c.blue() - colour.blue()) <= tolerance;
+    }
+  }
+  return n;
+}
+
+TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
+  if (!HaveDefaultPrinter()) {
+    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
+  }
+  shell_test::TemporarySettings settings;
+  shell::Program program([] {});
+  program.ShowMenu();
+  ASSERT_TRUE(program.Menu().IsVisible());
+
+  const QImage page = PrintAndReadFirstPage(program.Menu().PrintButton());
+  EXPECT_TRUE(program.Menu().IsVisible()) << "the program goes on";
   ASSERT_FALSE(page.isNull());
 
   // The sky's blues (deep at the top, pale lower down) and the clouds' white, and the pink of
@@ -125,9 +157,30 @@ TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
       if (c.red() > 220 && c.blue() > 220 && c.green() < 170) ++pink;
     }
   }
-  EXPECT_GT(deepBlue, 50) << pdf.toStdString();
-  EXPECT_GT(paleBlue, 50) << pdf.toStdString();
-  EXPECT_GT(pink, 10) << pdf.toStdString();
+  EXPECT_GT(deepBlue, 50);
+  EXPECT_GT(paleBlue, 50);
+  EXPECT_GT(pink, 10);
+}
+
+TEST(PrintThroughCups, GuideArrivesAsPdfWithItsCatalogueColours) {
+  if (!HaveDefaultPrinter()) {
+    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
+  }
+  shell_test::TemporarySettings settings;
+  shell::Program program([] {});
+  program.OpenGuide();
+  ASSERT_TRUE(program.Guide().IsVisible());
+
+  const QImage page = PrintAndReadFirstPage(program.Guide().PrintButton());
+  EXPECT_TRUE(program.Guide().IsVisible()) << "the program goes on";
+  ASSERT_FALSE(page.isNull());
+
+  // The faces of the catalogue rows: pale pink, pale cyan, pale green, pale red, cyan, green.
+  const QColor faces[] = {{255, 192, 255}, {192, 255, 255}, {192, 255, 192},
+                          {255, 192, 192}, {128, 255, 255}, {128, 255, 128}};
+  for (const QColor& face : faces) {
+    EXPECT_GT(CountNear(page, face, 12), 20) << face.name().toStdString();
+  }
 }
 
 }  // namespace
