@@ -189,6 +189,7 @@ TEST_F(ShowTest, OnlyOpenSkyStartsTheShow) {
       {"a title's box", insideBottomRight("Label2(4)")},
       {"a description's box", insideBottomRight("Label4(3)")},
       {"the print button", centre("Command2")},
+      {"the window's strip below the sky", {400, menu().MenuPicture(1)->geometry().bottom() + 5}},
   };
   for (const Case& c : covered) {
     ClickWindowAt(c.at);
