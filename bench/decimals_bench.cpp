@@ -1,0 +1,148 @@
+// The long-division, horizontal multiplication and division, and order-of-operations windows:
+// opening each window, a start and a grading of each, against a bare Qt window shown by the same
+// harness. Each repetition times one run, so the median and the max below are those of single
+// runs; a window is opened once before them, so that no figure holds the process's first-window
+// costs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "drills/decimals/horizontal.h"
+#include "drills/decimals/long_division.h"
+#include "drills/decimals/order_of_operations.h"
+#include "platform/controls.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kRuns = 101;
+
+double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+void Settle() { QCoreApplication::processEvents(); }
+
+// Every answer box of the sheet holds a number; the red boxes of the long division are left.
+void FillAnswers(drills::DrillWindow& drill) {
+  for (auto* box : drill.Widget()->findChildren<platform::MultiLineBox*>())
+    box->SetText(QStringLiteral("12.5"));
+  if (auto* division = dynamic_cast<drills::LongDivisionDrill*>(&drill)) {
+    for (int k = 0; k < drills::LongDivisionDrill::kProblems; ++k)
+      for (drills::DivisionRow row : drills::kAllDivisionRows)
+        division->PupilBox(row, k)->setText(QStringLiteral("161"));
+  }
+}
+
+// --- reference: a bare window of the same size ---
+
+void BM_BareWindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.resize(635, 562);
+    window.show();
+    Settle();
+    window.close();
+  }
+}
+
+// --- each drill: open, start at level 3, grade a sheet whose every box holds a number ---
+
+template <typename Drill>
+void BM_Open(benchmark::State& state) {
+  Drill drill([] {});
+  for (auto _ : state) {
+    drill.Show();
+    Settle();
+    state.PauseTiming();
+    drill.Close();
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+// The heaviest start: the last sheet was graded, so every red label and box is filled; `option`
+// is the operation of the horizontal drill (1: division).
+template <typename Drill, int option = 0>
+void BM_Start(benchmark::State& state) {
+  Drill drill([] {});
+  drill.Show();
+  drill.LevelOption(2)->setChecked(true);
+  if (option > 0) drill.GroupOption(option)->setChecked(true);
+  drill.StartDrill();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillAnswers(drill);
+    drill.GradeDrill();
+    Settle();
+    state.ResumeTiming();
+    drill.StartDrill();
+    Settle();
+  }
+  drill.Close();
+}
+
+template <typename Drill, int option = 0>
+void BM_Grade(benchmark::State& state) {
+  Drill drill([] {});
+  drill.Show();
+  drill.LevelOption(2)->setChecked(true);
+  if (option > 0) drill.GroupOption(option)->setChecked(true);
+  drill.StartDrill();
+  FillAnswers(drill);
+  Settle();
+  for (auto _ : state) {
+    drill.GradeDrill();
+    Settle();
+  }
+  drill.Close();
+}
+
+#define PERNO_RUNS(...)                 \
+  BENCHMARK(__VA_ARGS__)                \
+      ->Iterations(1)                   \
+      ->Repetitions(kRuns)              \
+      ->ComputeStatistics("max", Worst) \
+      ->ReportAggregatesOnly(true)      \
+      ->Unit(benchmark::kMicrosecond)
+
+using drills::HorizontalMultiplyDivideDrill;
+using drills::LongDivisionDrill;
+using drills::OrderOfOperationsDrill;
+
+PERNO_RUNS(BM_BareWindowOpen);
+PERNO_RUNS(BM_Open<LongDivisionDrill>);
+PERNO_RUNS(BM_Start<LongDivisionDrill>);
+PERNO_RUNS(BM_Grade<LongDivisionDrill>);
+PERNO_RUNS(BM_Open<HorizontalMultiplyDivideDrill>);
+PERNO_RUNS(BM_Start<HorizontalMultiplyDivideDrill, 0>);
+PERNO_RUNS(BM_Start<HorizontalMultiplyDivideDrill, 1>);
+PERNO_RUNS(BM_Grade<HorizontalMultiplyDivideDrill, 0>);
+PERNO_RUNS(BM_Grade<HorizontalMultiplyDivideDrill, 1>);
+PERNO_RUNS(BM_Open<OrderOfOperationsDrill>);
+PERNO_RUNS(BM_Start<OrderOfOperationsDrill>);
+PERNO_RUNS(BM_Grade<OrderOfOperationsDrill>);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication app(argc, argv);
+  platform::ReseedRandom(1);
+  // The process's first window pays once for the faces, the style and the bear's picture, as the
+  // program's splash and menu do before any drill opens; that cost is not a drill's.
+  {
+    drills::LongDivisionDrill first([] {});
+    first.Show();
+    Settle();
+    first.Close();
+    Settle();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
