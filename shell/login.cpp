@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QProxyStyle>
 
 #include "platform/seams.h"
 #include "shell/password.h"
@@ -12,16 +11,6 @@ namespace shell {
 namespace {
 
 using platform::Twips;
-
-// Fusion shows a password as dots; the dialog shows "*" for every character.
-class StarPasswordStyle final : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '*';
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 // The dialog's own widget: Enter is the default button "OK", Esc the cancel button, from
 // wherever the focus is (a focused button answers Enter itself).
@@ -103,10 +92,8 @@ platform::FormWidget* LoginDialog::Build() {
   captionLabels_[0]->setBuddy(userNameBox_);
   captionLabels_[1]->setBuddy(passwordBox_);
 
+  // The program's style shows every character of a password as "*".
   passwordBox_->setEchoMode(QLineEdit::Password);
-  auto* stars = new StarPasswordStyle;
-  stars->setParent(passwordBox_);
-  passwordBox_->setStyle(stars);
   passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
   passwordBox_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
                                     Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);

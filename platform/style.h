@@ -1,0 +1,32 @@
+#pragma once
+// The program's one style: Fusion, so that every control draws alike on every platform, with
+// what the windows are designed to show and Fusion does not give:
+// - every push button paints its palette's button colour flat over its whole face, inside a thin
+//   border, its caption in the button's own font; pressed, the face darkens, the border sinks
+//   and the caption moves down and right by a pixel;
+// - a password box shows "*" for every character;
+// - dialog buttons carry no icons.
+
+#include <QProxyStyle>
+
+namespace platform {
+
+class ProgramStyle final : public QProxyStyle {
+  Q_OBJECT
+ public:
+  ProgramStyle();
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+};
+
+// Makes ProgramStyle the application's style; call it once, before or after the QApplication is
+// made, and before any window is built.
+void InstallProgramStyle();
+
+}  // namespace platform
