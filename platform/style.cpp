@@ -39,9 +39,31 @@ void PaintButtonFace(const QStyleOptionButton& button, QPainter* painter) {
   painter->restore();
 }
 
+// A group's frame: an etched line, dark with a light line inside it, over the group's own face.
+void PaintGroupFrame(const QStyleOption& frame, QPainter* painter) {
+  const QRect r = frame.rect;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setBrush(Qt::NoBrush);
+  painter->setPen(frame.palette.color(QPalette::Dark));
+  painter->drawRect(r.adjusted(0, 0, -2, -2));
+  painter->setPen(frame.palette.color(QPalette::Light));
+  painter->drawRect(r.adjusted(1, 1, -1, -1));
+  painter->restore();
+}
+
 }  // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+  if (element == PE_FrameGroupBox && option) {
+    PaintGroupFrame(*option, painter);
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {

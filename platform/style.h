@@ -4,6 +4,7 @@
 // - every push button paints its palette's button colour flat over its whole face, inside a thin
 //   border, its caption in the button's own font; pressed, the face darkens, the border sinks
 //   and the caption moves down and right by a pixel;
+// - a group's frame is an etched line that leaves the group's face as it is;
 // - a password box shows "*" for every character;
 // - dialog buttons carry no icons.
 
@@ -16,6 +17,8 @@ class ProgramStyle final : public QProxyStyle {
  public:
   ProgramStyle();
 
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

@@ -17,10 +17,10 @@ using platform::Twips;
 class LoginWidget final : public platform::FormWidget {
  public:
   LoginWidget(std::function<void()> onEnter, std::function<void()> onEscape)
-      : platform::FormWidget(QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
-                             QApplication::palette().color(QPalette::Window),
-                             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint),
+      : platform::FormWidget(
+            QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
+            QApplication::palette().color(QPalette::Window),
+            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
         onEnter_(std::move(onEnter)),
         onEscape_(std::move(onEscape)) {
     setFixedSize(size());
@@ -67,7 +67,8 @@ const QString& LoginDialog::Caption() {
 }
 
 const QString& LoginDialog::RefusalText() {
-  static const QString text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
+  static const QString text =
+      QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
   return text;
 }
 
@@ -75,18 +76,20 @@ platform::FormWidget* LoginDialog::Build() {
   auto* window = new LoginWidget([this] { ConfirmLogin(); }, [this] { CancelLogin(); });
 
   // In tab order.
-  captionLabels_[0] = platform::AddLabel(window, platform::ArrayName("lblLabels", 0),
-                                     Twips{105, 150, 1080, 270}, QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
-  userNameBox_ = platform::AddTextBox(window, QStringLiteral("txtUserName"),
-                                      Twips{1290, 135, 2325, 345});
-  captionLabels_[1] = platform::AddLabel(window, platform::ArrayName("lblLabels", 1),
-                                     Twips{105, 540, 1080, 270}, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
-  passwordBox_ = platform::AddTextBox(window, QStringLiteral("txtPassword"),
-                                      Twips{1290, 525, 2325, 345});
+  captionLabels_[0] =
+      platform::AddLabel(window, platform::ArrayName("lblLabels", 0), Twips{105, 150, 1080, 270},
+                         QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
+  userNameBox_ =
+      platform::AddTextBox(window, QStringLiteral("txtUserName"), Twips{1290, 135, 2325, 345});
+  captionLabels_[1] =
+      platform::AddLabel(window, platform::ArrayName("lblLabels", 1), Twips{105, 540, 1080, 270},
+                         QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
+  passwordBox_ =
+      platform::AddTextBox(window, QStringLiteral("txtPassword"), Twips{1290, 525, 2325, 345});
   okButton_ = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
-                               QStringLiteral("OK"));
+                                  QStringLiteral("OK"));
   cancelButton_ = platform::AddButton(window, QStringLiteral("cmdCancel"),
-                                   Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
+                                      Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
 
   // An "&" in a label's caption is its access key: it moves the focus to the next control.
   captionLabels_[0]->setBuddy(userNameBox_);

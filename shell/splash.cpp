@@ -143,8 +143,8 @@ platform::FormWidget* SplashWindow::Build() {
   auto* window = new SplashWidget([this] { DismissSplash(); });
 
   // Every control but the frame stands inside the frame, placed relative to it.
-  framedArea_ = platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050},
-                               QString());
+  framedArea_ =
+      platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050}, QString());
   new FrameClick(framedArea_, [this] { ProceedToLogin(); });
   QWidget* f = framedArea_;
 
@@ -153,9 +153,9 @@ platform::FormWidget* SplashWindow::Build() {
   red.transparent = true;
   red.text = platform::kRed;
   red.align = Qt::AlignRight;
-  licenseToLabel_ = platform::AddLabel(f, QStringLiteral("lblLicenseTo"),
-                                     Twips{120, 240, 6855, 255},
-                                     QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
+  licenseToLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblLicenseTo"), Twips{120, 240, 6855, 255},
+                         QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
 
   Look fitting;
   fitting.transparent = true;
@@ -164,41 +164,41 @@ platform::FormWidget* SplashWindow::Build() {
 
   Look korvi = fitting;
   korvi.font = Gothic(18);
-  companyProductLabel_ = platform::AddLabel(f, QStringLiteral("lblCompanyProduct"),
-                                          Twips{2355, 705, 1050, 360}, QStringLiteral("Korvi"),
-                                          korvi);
+  companyProductLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblCompanyProduct"), Twips{2355, 705, 1050, 360},
+                         QStringLiteral("Korvi"), korvi);
 
   logoPicture_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
-                                  QStringLiteral(":/pictures/building.svg"),
-                                  platform::Picture::Fit::Stretch);
+                                      QStringLiteral(":/pictures/building.svg"),
+                                      platform::Picture::Fit::Stretch);
 
   Look title = fitting;
   title.font = Gothic(32.25);
   productNameLabel_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
-                                       Twips{2520, 1140, 3660, 645}, QString(), title);
+                                         Twips{2520, 1140, 3660, 645}, QString(), title);
 
   Look contact = fitting;
   contact.font = Gothic(11.25);
   contact.align = Qt::AlignRight;
-  platformLabel_ = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
-                                    contact);
+  platformLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(), contact);
   SetRightAlignedCaption(platformLabel_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
                          kPlatformPlace);
 
   Look version = fitting;
   version.font = Gothic(12);
   version.align = Qt::AlignRight;
-  versionLabel_ = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
-                                   version);
+  versionLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(), version);
 
   Look small;
   small.transparent = true;
   small.font = Gothic(9);
-  copyrightLabel_ = platform::AddLabel(f, QStringLiteral("lblCopyright"),
-                                     Twips{4560, 3060, 2415, 255},
-                                     QStringLiteral("著作権者   コルビ設計"), small);
+  copyrightLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblCopyright"), Twips{4560, 3060, 2415, 255},
+                         QStringLiteral("著作権者   コルビ設計"), small);
   companyLabel_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
-                                   QStringLiteral("会社名   コルビ設計"), small);
+                                     QStringLiteral("会社名   コルビ設計"), small);
   warningLabel_ = platform::AddLabel(
       f, QStringLiteral("lblWarning"), Twips{150, 3660, 6855, 195},
       QStringLiteral("このソフトの無断複製・無断配布は、著作権法で禁じられています。"), small);
