@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -14,7 +16,8 @@ QColor PressedFace(const QColor& face) { return face.darker(125); }
 
 // A push button's face and border: flat in the button colour, a one-pixel border in the
 // palette's shadow colour (two pixels round the default button); pressed, a darker face and a
-// dark line inside the border's top and left edges, so that the face looks pushed in.
+// dark line inside the border's top and left edges, so that the face looks pushed in. Fusion's
+// own focus frame belongs to the bevel it replaces, so the focus is drawn here too.
 void PaintButtonFace(const QStyleOptionButton& button, QPainter* painter) {
   const bool pressed = button.state & (QStyle::State_Sunken | QStyle::State_On);
   const QColor face = button.palette.color(QPalette::Button);
@@ -36,19 +39,30 @@ void PaintButtonFace(const QStyleOptionButton& button, QPainter* painter) {
     painter->drawLine(inner.topLeft(), inner.topRight());
     painter->drawLine(inner.topLeft(), inner.bottomLeft());
   }
+  // The keyboard's focus, once the keyboard has moved it: a dotted line inside the face.
+  if ((button.state & QStyle::State_HasFocus) &&
+      (button.state & QStyle::State_KeyboardFocusChange)) {
+    painter->setPen(QPen(button.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter->drawRect(button.rect.adjusted(3, 3, -4, -4));
+  }
   painter->restore();
 }
 
-// A group's frame: an etched line, dark with a light line inside it, over the group's own face.
-void PaintGroupFrame(const QStyleOption& frame, QPainter* painter) {
-  const QRect r = frame.rect;
+// The left edge of a group's caption, which stands on the frame's top line.
+constexpr int kGroupCaptionIndent = 6;
+
+// A group's frame: an etched line, dark with a light line inside it, round the group's own
+// face; the top line runs through the middle of the caption and breaks for it.
+void PaintGroupFrame(const QStyleOptionGroupBox& box, QRect frame, QRect caption,
+                     QPainter* painter) {
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
+  if (!caption.isEmpty()) painter->setClipRegion(QRegion(box.rect) - caption.adjusted(-2, 0, 2, 0));
   painter->setBrush(Qt::NoBrush);
-  painter->setPen(frame.palette.color(QPalette::Dark));
-  painter->drawRect(r.adjusted(0, 0, -2, -2));
-  painter->setPen(frame.palette.color(QPalette::Light));
-  painter->drawRect(r.adjusted(1, 1, -1, -1));
+  painter->setPen(box.palette.color(QPalette::Dark));
+  painter->drawRect(frame.adjusted(0, 0, -2, -2));
+  painter->setPen(box.palette.color(QPalette::Light));
+  painter->drawRect(frame.adjusted(1, 1, -1, -1));
   painter->restore();
 }
 
@@ -56,13 +70,44 @@ void PaintGroupFrame(const QStyleOption& frame, QPainter* painter) {
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                 QPainter* painter, const QWidget* widget) const {
-  if (element == PE_FrameGroupBox && option) {
-    PaintGroupFrame(*option, painter);
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control == CC_GroupBox && box && !(box->subControls & SC_GroupBoxCheckBox)) {
+    const QRect caption =
+        box->text.isEmpty() ? QRect() : subControlRect(control, box, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxFrame) {
+      PaintGroupFrame(*box, subControlRect(control, box, SC_GroupBoxFrame, widget), caption,
+                      painter);
+    }
+    if ((box->subControls & SC_GroupBoxLabel) && !caption.isEmpty()) {
+      drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                   box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+    }
     return;
   }
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl part, const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control == CC_GroupBox && box && !(box->subControls & SC_GroupBoxCheckBox)) {
+    const QRect r = box->rect;
+    const int captionHeight = box->text.isEmpty() ? 0 : box->fontMetrics.height();
+    switch (part) {
+      case SC_GroupBoxLabel:
+        return QRect(r.left() + kGroupCaptionIndent, r.top(),
+                     box->fontMetrics.horizontalAdvance(box->text) + 1, captionHeight);
+      case SC_GroupBoxFrame:
+        return r.adjusted(0, captionHeight / 2, 0, 0);
+      case SC_GroupBoxContents:
+        return r.adjusted(2, std::max(captionHeight, 2), -2, -2);
+      default:
+        break;
+    }
+  }
+  return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,

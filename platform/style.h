@@ -4,7 +4,8 @@
 // - every push button paints its palette's button colour flat over its whole face, inside a thin
 //   border, its caption in the button's own font; pressed, the face darkens, the border sinks
 //   and the caption moves down and right by a pixel;
-// - a group's frame is an etched line that leaves the group's face as it is;
+// - a group's frame is an etched line round the group's face, its caption standing on the
+//   frame's top line;
 // - a password box shows "*" for every character;
 // - dialog buttons carry no icons.
 
@@ -17,8 +18,10 @@ class ProgramStyle final : public QProxyStyle {
  public:
   ProgramStyle();
 
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
