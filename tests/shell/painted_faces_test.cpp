@@ -65,6 +65,23 @@ std::vector<Face> Faces() {
       // The login dialog: the system's face; OK is the default button.
       {"frmLogin", "cmdOK", SystemButtonFace(), platform::DefaultFont()},
       {"frmLogin", "cmdCancel", SystemButtonFace(), platform::DefaultFont()},
+      // The guide window: a title, notes, a catalogue of six rows, each in its own colour.
+      {"Form13", "Label1", kPaleGreen},
+      {"Form13", "Label2", QColor(128, 255, 128)},
+      {"Form13", "Text4", kWhite, std::nullopt, kRed},
+      {"Form13", "Label3", QColor(192, 255, 255)},
+      {"Form13", "Command3", kLilac, Gothic(9)},
+      {"Form13", "Command6", kLilac, Gothic(9.75)},
+      {"Form13", "Label5", kWhite},
+      {"Form13", "Text1(0)", QColor(255, 192, 255)},
+      {"Form13", "Text2(0)", QColor(255, 192, 255)},
+      {"Form13", "Text1(1)", QColor(192, 255, 255)},
+      {"Form13", "Text1(2)", kPaleGreen},
+      {"Form13", "Text1(3)", QColor(255, 192, 192)},
+      {"Form13", "Label4(0)", QColor(255, 192, 192)},
+      {"Form13", "Text1(4)", QColor(128, 255, 255)},
+      {"Form13", "Text1(5)", QColor(128, 255, 128)},
+      {"Form13", "Label4(3)", QColor(128, 255, 128)},
       // The drill window's frame.
       {"Form2 Form3 Form4 Form5 Form6 Form7 Form9 Form10 Form11 Form12", "Command1", kLilac,
        Mincho(9)},
@@ -213,9 +230,10 @@ void ExpectButton(QPushButton* button, const Face& f) {
 
 // A text box writes in its text colour on its face.
 void ExpectTextBox(QWidget* box, const Face& f) {
+  const QString designed = platform::BoxText(box);
   platform::SetBoxText(box, QStringLiteral("88"));
   const QImage image = box->grab().toImage();
-  platform::SetBoxText(box, QString());
+  platform::SetBoxText(box, designed);
   ExpectFilled(image, f.face, 3);
   int nearest = 3 * 255;
   const QRect inside = Inside(image, 3);
