@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/look.h"
+#include "platform/style.h"
 #include "platform/window.h"
 #include "shell/password.h"
 #include "shell/program.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::InstallProgramStyle();
   const QtMessageHandler previous = qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);

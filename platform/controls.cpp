@@ -247,7 +247,9 @@ OptionButton* AddOption(QWidget* frame, const QString& name, Twips at, const QSt
   Place(option, name, at);
   option->setText(caption);
   option->setFont(MakeFont(look.font));
-  ApplyColours(option, look, QPalette::Window, QPalette::WindowText);
+  // An option button fills its face from the button colour, and writes its caption in the
+  // window text colour.
+  ApplyColours(option, look, QPalette::Button, QPalette::WindowText);
   option->setAutoFillBackground(look.face.has_value());
   return option;
 }

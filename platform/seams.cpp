@@ -1,5 +1,7 @@
 #include "platform/seams.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -13,6 +15,11 @@ class QtMessageBox final : public MessageBoxService {
   void ShowMessage(QWidget* owner, const QString& text, const QString& title) override {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // A bare OK: no icon on the button either, whatever the platform's dialogs show.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon(QIcon());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
   }
 };

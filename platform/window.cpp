@@ -105,7 +105,9 @@ class VisibilityWatcher : public QObject {
 
 void QuitWhenNoWindowIsVisible() {
   QApplication::setQuitOnLastWindowClosed(false);
-  auto* watcher = new VisibilityWatcher(qApp);
+  static QPointer<VisibilityWatcher> watcher;
+  if (watcher) return;
+  watcher = new VisibilityWatcher(qApp);
   qApp->installEventFilter(watcher);
 }
 

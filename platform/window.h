@@ -62,7 +62,8 @@ class WindowObject {
   QPointer<FormWidget> widget_;
 };
 
-// Ends the application as soon as none of its top-level windows is visible any more.
+// Ends the application as soon as none of its top-level windows is visible any more. Calling it
+// again changes nothing.
 void QuitWhenNoWindowIsVisible();
 
 }  // namespace platform

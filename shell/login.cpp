@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QProxyStyle>
 
 #include "platform/seams.h"
 #include "shell/password.h"
@@ -13,25 +12,15 @@ namespace {
 
 using platform::Twips;
 
-// Fusion shows a password as dots; the dialog shows "*" for every character.
-class StarPasswordStyle final : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '*';
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
-
 // The dialog's own widget: Enter is the default button "OK", Esc the cancel button, from
 // wherever the focus is (a focused button answers Enter itself).
 class LoginWidget final : public platform::FormWidget {
  public:
   LoginWidget(std::function<void()> onEnter, std::function<void()> onEscape)
-      : platform::FormWidget(QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
-                             QApplication::palette().color(QPalette::Window),
-                             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint),
+      : platform::FormWidget(
+            QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
+            QApplication::palette().color(QPalette::Window),
+            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
         onEnter_(std::move(onEnter)),
         onEscape_(std::move(onEscape)) {
     setFixedSize(size());
@@ -78,7 +67,8 @@ const QString& LoginDialog::Caption() {
 }
 
 const QString& LoginDialog::RefusalText() {
-  static const QString text = QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
+  static const QString text =
+      QStringLiteral("ﾊﾟｽﾜｰﾄﾞが正しくありません。もう一度入力してください !");
   return text;
 }
 
@@ -86,27 +76,27 @@ platform::FormWidget* LoginDialog::Build() {
   auto* window = new LoginWidget([this] { ConfirmLogin(); }, [this] { CancelLogin(); });
 
   // In tab order.
-  captionLabels_[0] = platform::AddLabel(window, platform::ArrayName("lblLabels", 0),
-                                     Twips{105, 150, 1080, 270}, QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
-  userNameBox_ = platform::AddTextBox(window, QStringLiteral("txtUserName"),
-                                      Twips{1290, 135, 2325, 345});
-  captionLabels_[1] = platform::AddLabel(window, platform::ArrayName("lblLabels", 1),
-                                     Twips{105, 540, 1080, 270}, QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
-  passwordBox_ = platform::AddTextBox(window, QStringLiteral("txtPassword"),
-                                      Twips{1290, 525, 2325, 345});
+  captionLabels_[0] =
+      platform::AddLabel(window, platform::ArrayName("lblLabels", 0), Twips{105, 150, 1080, 270},
+                         QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
+  userNameBox_ =
+      platform::AddTextBox(window, QStringLiteral("txtUserName"), Twips{1290, 135, 2325, 345});
+  captionLabels_[1] =
+      platform::AddLabel(window, platform::ArrayName("lblLabels", 1), Twips{105, 540, 1080, 270},
+                         QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
+  passwordBox_ =
+      platform::AddTextBox(window, QStringLiteral("txtPassword"), Twips{1290, 525, 2325, 345});
   okButton_ = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
-                               QStringLiteral("OK"));
+                                  QStringLiteral("OK"));
   cancelButton_ = platform::AddButton(window, QStringLiteral("cmdCancel"),
-                                   Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
+                                      Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
 
   // An "&" in a label's caption is its access key: it moves the focus to the next control.
   captionLabels_[0]->setBuddy(userNameBox_);
   captionLabels_[1]->setBuddy(passwordBox_);
 
+  // The program's style shows every character of a password as "*".
   passwordBox_->setEchoMode(QLineEdit::Password);
-  auto* stars = new StarPasswordStyle;
-  stars->setParent(passwordBox_);
-  passwordBox_->setStyle(stars);
   passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
   passwordBox_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
                                     Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);

@@ -25,7 +25,9 @@ class LoginDialog final : public platform::WindowObject {
   void CancelLogin();
 
   // --- controls, nullptr while the window is closed ---
-  platform::Label* CaptionLabel(int index) const { return captionLabels_[static_cast<size_t>(index)]; }
+  platform::Label* CaptionLabel(int index) const {
+    return captionLabels_[static_cast<size_t>(index)];
+  }
   QLineEdit* UserNameBox() const { return userNameBox_; }
   QLineEdit* PasswordBox() const { return passwordBox_; }
   QPushButton* OkButton() const { return okButton_; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/program_info.h"
 
@@ -13,19 +14,17 @@ using platform::Gothic;
 using platform::Look;
 using platform::Twips;
 
-// A key press that types a character: not an arrow, a function key, Shift or another key
-// that produces no printable text.
-bool TypesACharacter(const QKeyEvent* event) {
-  const QString text = event->text();
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (!c.isPrint()) return false;
-  }
-  return true;
+// A key press that produces a character: a letter, a digit, a blank, or a control character
+// such as Enter, Esc, Backspace and Tab. Arrows, function keys, Shift, Ctrl, Alt and the
+// editing keys (Delete among them, whose text some platforms give as DEL) produce none.
+bool ProducesACharacter(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete) return false;
+  return !event->text().isEmpty();
 }
 
 // The splash window's own widget: every key press reaches the window (key preview), and no
-// control takes the focus, so the window itself holds it.
+// control takes the focus, so the window itself holds it. It has a fixed dialog's border and no
+// title bar: the border is painted inside the client area's edge.
 class SplashWidget final : public platform::FormWidget {
  public:
   SplashWidget(std::function<void()> onCharacter)
@@ -38,13 +37,23 @@ class SplashWidget final : public platform::FormWidget {
   }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (TypesACharacter(event)) {
-      event->accept();
-      onCharacter_();
-      return;
+  // Every key press comes here first, Tab included, before it could move the focus.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (ProducesACharacter(key)) {
+        key->accept();
+        onCharacter_();
+      } else {
+        key->ignore();
+      }
+      return true;
     }
-    event->ignore();
+    return platform::FormWidget::event(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    platform::FormWidget::paintEvent(event);
+    PaintDialogBorder();
   }
   void showEvent(QShowEvent* event) override {
     platform::FormWidget::showEvent(event);
@@ -53,6 +62,26 @@ class SplashWidget final : public platform::FormWidget {
   }
 
  private:
+  // A fixed dialog's raised border, two pixels wide, along the client area's edge: the face
+  // and light colours along the top and left, the shadow and dark colours along the bottom and
+  // right, the outer line of each pair first.
+  void PaintDialogBorder() {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    QRect r = rect();
+    const QColor rings[2][2] = {{pal.color(QPalette::Button), pal.color(QPalette::Shadow)},
+                                {pal.color(QPalette::Light), pal.color(QPalette::Dark)}};
+    for (const auto& ring : rings) {
+      painter.setPen(ring[0]);
+      painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+      painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+      painter.setPen(ring[1]);
+      painter.drawLine(r.bottomLeft(), r.bottomRight());
+      painter.drawLine(r.topRight(), r.bottomRight());
+      r.adjust(1, 1, -1, -1);
+    }
+  }
+
   std::function<void()> onCharacter_;
 };
 
@@ -114,8 +143,8 @@ platform::FormWidget* SplashWindow::Build() {
   auto* window = new SplashWidget([this] { DismissSplash(); });
 
   // Every control but the frame stands inside the frame, placed relative to it.
-  framedArea_ = platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050},
-                               QString());
+  framedArea_ =
+      platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050}, QString());
   new FrameClick(framedArea_, [this] { ProceedToLogin(); });
   QWidget* f = framedArea_;
 
@@ -124,9 +153,9 @@ platform::FormWidget* SplashWindow::Build() {
   red.transparent = true;
   red.text = platform::kRed;
   red.align = Qt::AlignRight;
-  licenseToLabel_ = platform::AddLabel(f, QStringLiteral("lblLicenseTo"),
-                                     Twips{120, 240, 6855, 255},
-                                     QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
+  licenseToLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblLicenseTo"), Twips{120, 240, 6855, 255},
+                         QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
 
   Look fitting;
   fitting.transparent = true;
@@ -135,41 +164,41 @@ platform::FormWidget* SplashWindow::Build() {
 
   Look korvi = fitting;
   korvi.font = Gothic(18);
-  companyProductLabel_ = platform::AddLabel(f, QStringLiteral("lblCompanyProduct"),
-                                          Twips{2355, 705, 1050, 360}, QStringLiteral("Korvi"),
-                                          korvi);
+  companyProductLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblCompanyProduct"), Twips{2355, 705, 1050, 360},
+                         QStringLiteral("Korvi"), korvi);
 
   logoPicture_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
-                                  QStringLiteral(":/pictures/building.svg"),
-                                  platform::Picture::Fit::Stretch);
+                                      QStringLiteral(":/pictures/building.svg"),
+                                      platform::Picture::Fit::Stretch);
 
   Look title = fitting;
   title.font = Gothic(32.25);
   productNameLabel_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
-                                       Twips{2520, 1140, 3660, 645}, QString(), title);
+                                         Twips{2520, 1140, 3660, 645}, QString(), title);
 
   Look contact = fitting;
   contact.font = Gothic(11.25);
   contact.align = Qt::AlignRight;
-  platformLabel_ = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
-                                    contact);
+  platformLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(), contact);
   SetRightAlignedCaption(platformLabel_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
                          kPlatformPlace);
 
   Look version = fitting;
   version.font = Gothic(12);
   version.align = Qt::AlignRight;
-  versionLabel_ = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
-                                   version);
+  versionLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(), version);
 
   Look small;
   small.transparent = true;
   small.font = Gothic(9);
-  copyrightLabel_ = platform::AddLabel(f, QStringLiteral("lblCopyright"),
-                                     Twips{4560, 3060, 2415, 255},
-                                     QStringLiteral("著作権者   コルビ設計"), small);
+  copyrightLabel_ =
+      platform::AddLabel(f, QStringLiteral("lblCopyright"), Twips{4560, 3060, 2415, 255},
+                         QStringLiteral("著作権者   コルビ設計"), small);
   companyLabel_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
-                                   QStringLiteral("会社名   コルビ設計"), small);
+                                     QStringLiteral("会社名   コルビ設計"), small);
   warningLabel_ = platform::AddLabel(
       f, QStringLiteral("lblWarning"), Twips{150, 3660, 6855, 195},
       QStringLiteral("このソフトの無断複製・無断配布は、著作権法で禁じられています。"), small);

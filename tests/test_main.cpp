@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "platform/look.h"
+#include "platform/style.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::InstallProgramStyle();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

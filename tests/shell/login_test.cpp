@@ -1,9 +1,13 @@
 // The login dialog: focus and access keys, the password check, Enter and Esc, the refusal.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include "shell/password.h"
 #include "tests/shell/shell_fixture.h"
@@ -61,7 +65,6 @@ TEST_F(LoginTest, LooksAsDesigned) {
   EXPECT_EQ(platform::PlaceOf(login().CancelButton()).top, 1020);
   EXPECT_TRUE(login().UserNameBox()->text().isEmpty());
   EXPECT_TRUE(login().PasswordBox()->text().isEmpty());
-
 }
 
 TEST_F(LoginTest, TabGoesThroughNamePasswordOkCancel) {
@@ -129,6 +132,64 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndSelectedForRetyping) {
   EXPECT_EQ(box->selectedText(), QStringLiteral("abc def"));
   QTest::keyClicks(box, "xy");
   EXPECT_EQ(box->text(), QStringLiteral("xy"));
+}
+
+// What the pupil sees of a refusal, in the real message box, which a timer reads and closes.
+struct SeenBox {
+  int shown = 0;
+  QString title, text, buttonText;
+  int buttons = 0;
+  bool buttonIcon = false, messageIcon = false;
+  Qt::WindowModality modality = Qt::NonModal;
+};
+
+TEST(LoginRefusal, TheRealMessageBoxHasABareOkAndTheDesignedTexts) {
+  shell_test::TemporarySettings settings;
+  shell::Program program([] {});
+  program.Login().Show();
+  program.Login().PasswordBox()->setText(QStringLiteral("x"));
+  SeenBox seen;
+  QTimer::singleShot(0, [&seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+      if (modal) modal->close();
+      ADD_FAILURE() << "no message box";
+      return;
+    }
+    ++seen.shown;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.modality = box->windowModality();
+    seen.buttons = static_cast<int>(box->buttons().size());
+    seen.messageIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->pixmap().isNull()) seen.messageIcon = true;
+    }
+    QAbstractButton* ok = box->buttons().value(0);
+    if (!ok) {
+      box->close();
+      ADD_FAILURE() << "no button";
+      return;
+    }
+    seen.buttonText = ok->text().remove(QChar('&'));
+    seen.buttonIcon = !ok->icon().isNull();
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  QTest::mouseClick(program.Login().OkButton(), Qt::LeftButton);
+
+  EXPECT_EQ(seen.shown, 1);
+  EXPECT_EQ(seen.title, QStringLiteral("ﾛｸﾞｵﾝ"));
+  EXPECT_EQ(seen.text, shell::LoginDialog::RefusalText());
+  EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_EQ(seen.buttonText, QStringLiteral("OK"));
+  EXPECT_FALSE(seen.buttonIcon) << "an icon on the OK button";
+  EXPECT_FALSE(seen.messageIcon) << "an icon beside the text";
+  // Closed by its OK: the dialog is back, its password selected.
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(program.Login().IsVisible());
+  EXPECT_EQ(program.Login().PasswordBox()->selectedText(), QStringLiteral("x"));
 }
 
 TEST_F(LoginTest, StoredPasswordIsCheckedThroughItsHash) {

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 
@@ -76,8 +77,8 @@ TEST_F(SplashTest, LooksAsDesigned) {
 TEST_F(SplashTest, TextsAreSetAtLoad) {
   EXPECT_EQ(platform::BoxText(Control("lblVersion")), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
   EXPECT_EQ(CodePoints(platform::BoxText(Control("lblVersion"))),
-            (std::vector<char32_t>{0xFF8A, 0xFF9E, 0xFF70, 0xFF7C, 0xFF9E, 0xFF6E, 0xFF9D, ' ',
-                                   '1', '.', '0', '.', '0'}));
+            (std::vector<char32_t>{0xFF8A, 0xFF9E, 0xFF70, 0xFF7C, 0xFF9E, 0xFF6E, 0xFF9D, ' ', '1',
+                                   '.', '0', '.', '0'}));
   EXPECT_EQ(platform::BoxText(Control("lblProductName")), QStringLiteral("ペルノ"));
   EXPECT_EQ(platform::BoxText(Control("lblCompanyProduct")), QStringLiteral("Korvi"));
 
@@ -110,9 +111,9 @@ TEST_F(SplashTest, ClickOnTheFrameOpensTheLoginThenClosesTheSplash) {
 }
 
 TEST_F(SplashTest, ClickOnALabelOrTheLogoDoesNothing) {
-  for (const char* name : {"lblLicenseTo", "imgLogo", "lblProductName", "lblCompanyProduct",
-                           "lblPlatform", "lblVersion", "lblCopyright", "lblCompany",
-                           "lblWarning"}) {
+  for (const char* name :
+       {"lblLicenseTo", "imgLogo", "lblProductName", "lblCompanyProduct", "lblPlatform",
+        "lblVersion", "lblCopyright", "lblCompany", "lblWarning"}) {
     QWidget* control = Control(name);
     ASSERT_NE(control, nullptr) << name;
     ASSERT_TRUE(control->isVisible()) << name;
@@ -129,12 +130,35 @@ TEST_F(SplashTest, ClickOnALabelOrTheLogoDoesNothing) {
 
 TEST_F(SplashTest, KeysThatTypeNoCharacterDoNothing) {
   for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1,
-                            Qt::Key_F5, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control,
-                            Qt::Key_Alt, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Insert}) {
+                            Qt::Key_F5, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                            Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Insert}) {
     QTest::keyClick(Window(), key);
     EXPECT_TRUE(program.Splash().IsVisible()) << key;
   }
+  // Delete types nothing, though some platforms give it the text DEL.
+  QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_Delete, QString(QChar(0x7f)), {});
+  EXPECT_TRUE(program.Splash().IsVisible());
   EXPECT_FALSE(program.Login().IsOpen());
+}
+
+// The window's edge: a fixed dialog's raised border, two pixels wide, inside the client size.
+TEST_F(SplashTest, ARaisedDialogBorderRunsRoundTheClientArea) {
+  const QImage image = Window()->grab().toImage();
+  const int w = image.width(), h = image.height();
+  const int faceLightness = Window()->palette().color(QPalette::Window).lightness();
+  auto lightness = [&](int x, int y) { return image.pixelColor(x, y).lightness(); };
+  for (const int along : {w / 4, w / 2, 3 * w / 4}) {
+    EXPECT_GT(lightness(along, 1), faceLightness) << "lit along the top at " << along;
+    EXPECT_LT(lightness(along, h - 1), faceLightness) << "shaded along the bottom at " << along;
+    EXPECT_LT(lightness(along, h - 2), faceLightness) << "shaded along the bottom at " << along;
+    EXPECT_EQ(lightness(along, 2), faceLightness) << "the face inside the border at " << along;
+  }
+  for (const int along : {h / 4, h / 2, 3 * h / 4}) {
+    EXPECT_GT(lightness(1, along), faceLightness) << "lit along the left at " << along;
+    EXPECT_LT(lightness(w - 1, along), faceLightness) << "shaded along the right at " << along;
+    EXPECT_LT(lightness(w - 2, along), faceLightness) << "shaded along the right at " << along;
+    EXPECT_EQ(lightness(2, along), faceLightness) << "the face inside the border at " << along;
+  }
 }
 
 struct TypedKey {
@@ -142,19 +166,28 @@ struct TypedKey {
   QString text;
 };
 
-TEST(SplashKeys, ACharacterKeyClosesTheSplashAlone) {
-  const TypedKey keys[] = {{Qt::Key_A, "a"},     {Qt::Key_A, "A"},   {Qt::Key_5, "5"},
-                           {Qt::Key_Space, " "}, {Qt::Key_unknown, QStringLiteral("あ")},
-                           {Qt::Key_unknown, QStringLiteral("５")}};
+TEST(SplashKeys, AKeyThatProducesACharacterClosesTheSplashAlone) {
+  // Control characters count as characters: Enter, Esc, Backspace and Tab end it too.
+  const TypedKey keys[] = {{Qt::Key_A, "a"},
+                           {Qt::Key_A, "A"},
+                           {Qt::Key_5, "5"},
+                           {Qt::Key_Space, " "},
+                           {Qt::Key_unknown, QStringLiteral("あ")},
+                           {Qt::Key_unknown, QStringLiteral("５")},
+                           {Qt::Key_Return, "\r"},
+                           {Qt::Key_Enter, "\r"},
+                           {Qt::Key_Escape, "\x1b"},
+                           {Qt::Key_Backspace, "\b"},
+                           {Qt::Key_Tab, "\t"}};
   for (const TypedKey& typed : keys) {
     shell_test::TemporarySettings settings;
     shell::Program program([] {});
     program.Start();
     QTest::sendKeyEvent(QTest::Click, program.Splash().Widget(), typed.key, typed.text, {});
-    EXPECT_FALSE(program.Splash().IsOpen()) << typed.text.toStdString();
-    EXPECT_FALSE(program.Login().IsOpen()) << typed.text.toStdString();
+    EXPECT_FALSE(program.Splash().IsOpen()) << typed.key;
+    EXPECT_FALSE(program.Login().IsOpen()) << typed.key;
     Settle();
-    EXPECT_TRUE(VisibleWindows().empty()) << typed.text.toStdString();
+    EXPECT_TRUE(VisibleWindows().empty()) << typed.key;
   }
 }
 
