@@ -1,20 +1,15 @@
 // The program: the splash window first; the teacher's password options work without a display.
-#include <termios.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <string>
 
 #include "platform/look.h"
 #include "platform/style.h"
 #include "platform/window.h"
-#include "shell/password.h"
+#include "shell/password_tool.h"
 #include "shell/program.h"
 
 namespace {
@@ -33,67 +28,6 @@ void PrintUsage(std::FILE* to) {
       "       perno --set-password    set the login password (asked twice, not echoed)\n"
       "       perno --clear-password  back to the empty login password\n",
       to);
-}
-
-// Reads one line from the terminal without echoing it. Returns false at the end of input.
-bool ReadSecretLine(const char* prompt, std::string& line) {
-  std::fputs(prompt, stderr);
-  std::fflush(stderr);
-  termios saved{};
-  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (terminal) {
-    termios quiet = saved;
-    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-    quiet.c_lflag |= ECHONL;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-  }
-  const bool ok = static_cast<bool>(std::getline(std::cin, line));
-  if (terminal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-  } else {
-    std::fputc('\n', stderr);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return ok;
-}
-
-void Wipe(std::string& s) {
-  volatile char* p = s.data();
-  for (std::size_t i = 0; i < s.size(); ++i) p[i] = 0;
-  s.clear();
-}
-
-int SetPassword() {
-  std::string first, second;
-  if (!ReadSecretLine("新しいパスワード (new password): ", first) ||
-      !ReadSecretLine("もう一度 (again): ", second)) {
-    std::fputs("perno: no password read; nothing changed.\n", stderr);
-    Wipe(first);
-    Wipe(second);
-    return 1;
-  }
-  const bool same = first == second;
-  const QString password = QString::fromLocal8Bit(first.c_str());
-  Wipe(first);
-  Wipe(second);
-  if (!same) {
-    std::fputs("perno: the two passwords differ; nothing changed.\n", stderr);
-    return 1;
-  }
-  if (!shell::StoreExpectedPassword(password)) {
-    std::fputs("perno: the password could not be stored; nothing changed.\n", stderr);
-    return 1;
-  }
-  std::fputs(password.isEmpty() ? "perno: empty password: the login accepts the empty password.\n"
-                                : "perno: the login password is set.\n",
-             stderr);
-  return 0;
-}
-
-int ClearPassword() {
-  shell::ClearExpectedPassword();
-  std::fputs("perno: the login accepts the empty password again.\n", stderr);
-  return 0;
 }
 
 bool HasArgument(int argc, char** argv, const char* name) {
@@ -141,7 +75,8 @@ int main(int argc, char** argv) {
   if (setPassword || clearPassword) {
     QCoreApplication app(argc, argv);
     NameTheSettings();
-    return setPassword ? SetPassword() : ClearPassword();
+    return setPassword ? shell::SetPasswordCommand(stdin, stderr)
+                       : shell::ClearPasswordCommand(stderr);
   }
 
   if (!DisplayNamed(argc, argv)) {
@@ -153,6 +88,7 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(OnQtMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  platform::TurnOffStyleImageCache();
   NameTheSettings();
   platform::QuitWhenNoWindowIsVisible();
 

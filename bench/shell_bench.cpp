@@ -75,6 +75,7 @@ void Paint(QWidget* w) {
 int Child(const std::string& mode, int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
+  platform::TurnOffStyleImageCache();
   if (mode == "bare" || mode == "bare-text") {
     QWidget window;
     window.resize(492, 283);  // the splash window's size
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
 
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
+  platform::TurnOffStyleImageCache();
   shell::Program theProgram([] {});
   program = &theProgram;
 

@@ -1,8 +1,11 @@
 #include "platform/controls.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <QSvgRenderer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -71,6 +74,48 @@ MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
   document()->setDocumentMargin(1);
 }
 
+namespace {
+
+bool IsLineBreak(QChar c) {
+  return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// What a text costs of a box's limit: a line break is two characters in Text().
+int Cost(const QString& text) {
+  int cost = 0;
+  for (const QChar c : text) cost += IsLineBreak(c) ? 2 : 1;
+  return cost;
+}
+
+// The beginning of a text that fits in room characters, its line breaks made line feeds. A
+// character outside the Basic Multilingual Plane is never cut in two.
+QString FitPlain(const QString& text, int room) {
+  if (room <= 0) return {};
+  // Every character costs at least one, so no more than room + 1 of them (a carriage return
+  // and line feed make one break) can go in: the rest is never looked at.
+  QString plain = text.left(room + 1);
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  int cost = 0;
+  qsizetype kept = 0;
+  for (; kept < plain.size(); ++kept) {
+    const int next = IsLineBreak(plain[kept]) ? 2 : 1;
+    if (cost + next > room) break;
+    cost += next;
+  }
+  if (kept > 0 && kept < plain.size() && plain[kept - 1].isHighSurrogate()) --kept;
+  plain.truncate(kept);
+  return plain;
+}
+
+// Whether a key press types its text into the box (Enter's line break aside).
+bool TypesText(const QKeyEvent* event) {
+  const QString text = event->text();
+  return !text.isEmpty() && text[0].category() != QChar::Other_Control;
+}
+
+}  // namespace
+
 QString MultiLineBox::Text() const {
   QString text = toPlainText();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -78,11 +123,55 @@ QString MultiLineBox::Text() const {
 }
 
 void MultiLineBox::SetText(const QString& text) {
-  QString plain = text;
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   // The document keeps its alignment; writing into it directly skips the editor's own resets,
   // which cost much on a board of a hundred boxes.
-  document()->setPlainText(plain);
+  document()->setPlainText(FitPlain(text, kBoxCharacterLimit));
+}
+
+int MultiLineBox::Room() const {
+  const QString plain = toPlainText();
+  const int length = static_cast<int>(plain.size()) + static_cast<int>(plain.count(QLatin1Char('\n')));
+  return kBoxCharacterLimit - length + Cost(textCursor().selectedText());
+}
+
+bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
+  return source && source->hasText() && !source->text().isEmpty();
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+  // Qt's own insertion reads the first format of the source, which a clipboard holding
+  // nothing yet does not have: such a source is left alone here, as is one without text.
+  if (isReadOnly() || !canInsertFromMimeData(source)) return;
+  const QString fitting = FitPlain(source->text(), Room());
+  if (fitting.isEmpty()) return;
+  QTextCursor cursor = textCursor();
+  cursor.insertText(fitting);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+  const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const int cost = lineBreak ? 2 : TypesText(event) ? Cost(event->text()) : 0;
+  if (cost > 0 && !isReadOnly() && cost > Room()) {
+    // A full box takes no more typing, as a full single-line box does.
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.isEmpty()) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent fitted(event->preeditString(), event->attributes());
+  fitted.setCommitString(FitPlain(commit, Room()), event->replacementStart(),
+                         event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&fitted);
+  event->setAccepted(fitted.isAccepted());
 }
 
 void MultiLineBox::SetAlignment(Qt::Alignment align) {
@@ -133,18 +222,21 @@ void Picture::Render() {
                           .arg(target.width())
                           .arg(target.height())
                           .arg(ratio);
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
+  // The pictures drawn so far, kept for the run: a few pictures at a few sizes each. (Qt's own
+  // pixmap cache holds nothing in this program; see TurnOffStyleImageCache.)
+  static QHash<QString, QPixmap> drawn;
+  auto found = drawn.constFind(key);
+  if (found == drawn.constEnd()) {
     QImage image(target * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target * ratio)));
     painter.end();
-    pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, pixmap);
+    found = drawn.insert(key, pixmap);
   }
-  setPixmap(pixmap);
+  setPixmap(*found);
 }
 
 // --- Decoration ---
@@ -207,6 +299,7 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, Twips at, const Look
   box->setFont(MakeFont(look.font));
   box->setAlignment((look.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
   box->setTextMargins(0, 0, 0, 0);
+  box->setMaxLength(kBoxCharacterLimit);
   ApplyColours(box, look, QPalette::Base, QPalette::Text);
   box->setFrame(true);
   return box;

@@ -55,8 +55,14 @@ class Label : public QLabel {
   bool autoSize_ = false;
 };
 
+// The most characters any text box holds. A longer text, typed, pasted, dropped or set, is cut
+// there, so that no box grows beyond what a window can redraw at once.
+inline constexpr int kBoxCharacterLimit = 32767;
+
 // A multi-line text box. Enter makes a line break, which Text() holds as carriage return and
-// line feed, as the box's text always has.
+// line feed, as the box's text always has; a line break therefore counts as two characters of
+// the box's kBoxCharacterLimit. Only plain text goes in: a paste or drop without text (nothing
+// copied yet, a picture) leaves the box as it is.
 class MultiLineBox : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -65,7 +71,15 @@ class MultiLineBox : public QPlainTextEdit {
   void SetText(const QString& text);
   void SetAlignment(Qt::Alignment align);
 
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
  private:
+  // How many characters of Text() may still go in when the selection is replaced.
+  int Room() const;
   Qt::Alignment align_ = Qt::AlignLeft;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/look.h"
 
+#include <QPixmapCache>
 #include <array>
 
 namespace platform {
@@ -24,5 +25,8 @@ QFont MakeFont(const Font& font) {
   made.setStyleStrategy(QFont::PreferAntialias);
   return made;
 }
+
+// With no room at all, the cache takes nothing in and so keeps no names.
+void TurnOffStyleImageCache() { QPixmapCache::setCacheLimit(0); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/look.h"
 #include "platform/style.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   platform::InstallProgramStyle();
   QApplication app(argc, argv);
+  platform::TurnOffStyleImageCache();
   return RUN_ALL_TESTS();
 }

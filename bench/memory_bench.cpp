@@ -1,0 +1,256 @@
+// Memory over many openings and closings of every drill window, and the time a huge paste into
+// a box takes. The cycles run in a fresh process of this same binary ("--child cycles N ..."),
+// so that the figures start from a clean heap: one cycle opens all eleven drill windows, draws
+// each once and closes each with its close box.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/look.h"
+#include "shell/program.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Worst(const std::vector<double>& v) {
+  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// "VmRSS" (resident memory) or "VmHWM" (its peak) of this process, in KiB.
+long StatusKiB(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
+  const QByteArray key = QByteArray(field) + ':';
+  // /proc files have no size: read them to the end, not up to their size.
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
+  }
+  return -1;
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// One cycle: every drill window opened, drawn once, then closed by its close box.
+void OpenAndCloseEveryDrill(shell::Program& program) {
+  for (int n = 2; n <= 12; ++n) {
+    platform::WindowObject& drill = program.Drill(n);
+    drill.Show();
+    drill.Widget()->repaint();
+    QCoreApplication::processEvents();
+    drill.Close();
+    Settle();
+  }
+}
+
+// Prints "cycle rss_kib milliseconds" after every cycle.
+int CyclesChild(int cycles) {
+  shell::Program program([] {});
+  for (int i = 1; i <= cycles; ++i) {
+    const auto start = Clock::now();
+    OpenAndCloseEveryDrill(program);
+    const double ms = Milliseconds(Clock::now() - start);
+    std::printf("%d %ld %.3f\n", i, StatusKiB("VmRSS"), ms);
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+// Runs this binary as a child; returns whether it ended well, fills its output.
+bool RunChild(const std::vector<std::string>& childArgs, std::string* output) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  std::vector<std::string> words = {"/proc/self/exe", "--child"};
+  words.insert(words.end(), childArgs.begin(), childArgs.end());
+  std::vector<char*> args;
+  for (std::string& w : words) args.push_back(w.data());
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(got));
+  close(pipeFds[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(pid, &status, 0);
+  *output = out;
+  return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// --- the benchmarks ---
+
+// Memory after 1, 100, 500 and 1000 cycles in a fresh process, and the time of one cycle.
+// `cache` names the child's drawing: "program" as the program draws, "qt-cache" with Qt's
+// style image cache left on, for comparison.
+void Cycles(benchmark::State& state, const char* cache) {
+  constexpr int kCycles = 1000;
+  std::vector<long> rss(kCycles + 1, 0);
+  std::vector<double> times;
+  for (auto _ : state) {
+    std::string out;
+    if (!RunChild({"cycles", std::to_string(kCycles), cache}, &out)) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+    times.clear();
+    int cycle = 0;
+    long kib = 0;
+    double ms = 0;
+    for (const char* line = out.c_str();
+         line && std::sscanf(line, "%d %ld %lf", &cycle, &kib, &ms) == 3;) {
+      if (cycle >= 1 && cycle <= kCycles) rss[static_cast<size_t>(cycle)] = kib;
+      times.push_back(ms);
+      line = std::strchr(line, '\n');
+      if (line) ++line;
+    }
+    if (cycle != kCycles) {
+      state.SkipWithError("the child process stopped early");
+      return;
+    }
+    state.SetIterationTime(0);
+  }
+  state.counters["rss_after_1_MiB"] = rss[1] / 1024.0;
+  state.counters["rss_after_100_MiB"] = rss[100] / 1024.0;
+  state.counters["rss_after_500_MiB"] = rss[500] / 1024.0;
+  state.counters["rss_after_1000_MiB"] = rss[1000] / 1024.0;
+  state.counters["growth_100_to_1000_MiB"] = (rss[1000] - rss[100]) / 1024.0;
+  state.counters["cycle_median_ms"] = Median(times);
+  state.counters["cycle_worst_ms"] = Worst(times);
+  std::fprintf(stderr, "%s: resident after cycles", cache);
+  for (int c : {1, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000})
+    std::fprintf(stderr, " %d: %.1f MiB;", c, rss[static_cast<size_t>(c)] / 1024.0);
+  std::fprintf(stderr, "\n");
+}
+
+void BM_OpenCloseEveryDrill1000Cycles(benchmark::State& state) { Cycles(state, "program"); }
+void BM_OpenCloseEveryDrill1000CyclesQtStyleImageCache(benchmark::State& state) {
+  Cycles(state, "qt-cache");
+}
+
+// A 1.5 MB paste into a box, the box drawn again afterwards: the window must answer soon. The
+// text is one line of digits (range 0) or lines of ten characters (range 1).
+void Paste(benchmark::State& state, QWidget* box) {
+  const QString line = state.range(0) == 0 ? QStringLiteral("7") : QStringLiteral("123456789\n");
+  QGuiApplication::clipboard()->setText(line.repeated(1500000 / line.size()));
+  std::vector<double> times;
+  for (auto _ : state) {
+    platform::SetBoxText(box, QString());
+    const auto start = Clock::now();
+    if (auto* single = qobject_cast<QLineEdit*>(box)) {
+      single->paste();
+    } else if (auto* multi = qobject_cast<platform::MultiLineBox*>(box)) {
+      multi->paste();
+    }
+    box->repaint();
+    QCoreApplication::processEvents();
+    const double ms = Milliseconds(Clock::now() - start);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["worst_ms"] = Worst(times);
+  state.counters["chars_kept"] = static_cast<double>(platform::BoxText(box).size());
+}
+
+void BM_PasteMegabytesIntoSingleLineBox(benchmark::State& state) {
+  QWidget window;
+  QWidget* box = platform::AddTextBox(&window, QStringLiteral("Text1"), {120, 120, 2000, 375});
+  window.show();
+  Paste(state, box);
+}
+
+void BM_PasteMegabytesIntoMultiLineBox(benchmark::State& state) {
+  QWidget window;
+  QWidget* box =
+      platform::AddMultiLineBox(&window, QStringLiteral("Text1"), {120, 120, 2000, 375});
+  window.show();
+  Paste(state, box);
+}
+
+BENCHMARK(BM_OpenCloseEveryDrill1000Cycles)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCloseEveryDrill1000CyclesQtStyleImageCache)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabytesIntoSingleLineBox)
+    ->DenseRange(0, 1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabytesIntoMultiLineBox)
+    ->DenseRange(0, 1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The offscreen platform cannot raise windows; that is no news for a benchmark.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg && message.contains(QStringLiteral("does not support raise"))) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Offscreen, here and in the children, unless a platform is chosen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietMessages);
+  // A child: "--child cycles N program|qt-cache".
+  const bool child = argc == 5 && std::strcmp(argv[1], "--child") == 0 &&
+                     std::strcmp(argv[2], "cycles") == 0;
+  int qtArgc = child ? 1 : argc;
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication app(qtArgc, argv);
+  platform::RegisterFontSubstitutions();
+  if (!child || std::strcmp(argv[4], "qt-cache") != 0) platform::TurnOffStyleImageCache();
+  if (child) return CyclesChild(std::atoi(argv[3]));
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
