@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QUuid>
-#include <QVariant>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -50,104 +50,174 @@ bool Fail(QString* problem, const QString& why) {
   return false;
 }
 
-// What the settings file is, found without reading it: opening a FIFO would wait for a
-// writer, and a huge file would be read whole.
-struct FileLook {
-  enum class Kind { Absent, Usable, Broken };
-  Kind kind;
-  QString problem;
-};
-
-FileLook LookAtSettingsFile(const QString& path) {
-  using Kind = FileLook::Kind;
-  const QByteArray name = QFile::encodeName(path);
-  struct stat named {};
-  if (::stat(name.constData(), &named) != 0) {
-    const int error = errno;
-    if (error == ENOENT) return {Kind::Absent, {}};
-    return {Kind::Broken,
-            QStringLiteral("the settings file %1 cannot be reached (%2)").arg(path, ErrorText(error))};
-  }
-  if (!S_ISREG(named.st_mode)) {
-    return {Kind::Broken, QStringLiteral("%1 is not a regular file").arg(path)};
-  }
-  if (named.st_size > kSettingsFileByteLimit) {
-    return {Kind::Broken, QStringLiteral("the settings file %1 is larger than 1 MiB (%2 bytes)")
-                              .arg(path)
-                              .arg(static_cast<long long>(named.st_size))};
-  }
-  // Readable? Opened without waiting, and checked to be the file looked at above.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    return {Kind::Broken,
-            QStringLiteral("the settings file %1 cannot be read (%2)").arg(path, ErrorText(error))};
-  }
-  struct stat opened {};
-  const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-                    opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-                    opened.st_size <= kSettingsFileByteLimit;
-  ::close(fd);
-  if (!same) {
-    return {Kind::Broken, QStringLiteral("the settings file %1 changed while it was read").arg(path)};
-  }
-  return {Kind::Usable, {}};
-}
-
 ExpectedPassword Unusable(const QString& problem) {
   return {ExpectedPassword::State::Unusable, {}, problem};
 }
 
-bool IsPrintableAscii(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() < 0x21 || c.unicode() > 0x7e) return false;
+// The bytes of the settings file, read only when it is a regular file of at most
+// kSettingsFileByteLimit bytes that can be read: a FIFO is not opened for reading (that would
+// wait for a writer), a larger file is not read at all. Empty with no file.
+struct FileBytes {
+  enum class Kind { Absent, Read, Broken };
+  Kind kind;
+  QByteArray bytes;
+  QString problem;
+};
+
+FileBytes ReadSettingsFile(const QString& path) {
+  using Kind = FileBytes::Kind;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  if (::stat(name.constData(), &named) != 0) {
+    const int error = errno;
+    if (error == ENOENT) return {Kind::Absent, {}, {}};
+    return {Kind::Broken, {},
+            QStringLiteral("the settings file %1 cannot be reached (%2)").arg(path, ErrorText(error))};
+  }
+  if (!S_ISREG(named.st_mode)) {
+    return {Kind::Broken, {}, QStringLiteral("%1 is not a regular file").arg(path)};
+  }
+  if (named.st_size > kSettingsFileByteLimit) {
+    return {Kind::Broken, {},
+            QStringLiteral("the settings file %1 is larger than 1 MiB (%2 bytes)")
+                .arg(path)
+                .arg(static_cast<long long>(named.st_size))};
+  }
+  // Opened without waiting, and read only when it is still the file looked at above.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    return {Kind::Broken, {},
+            QStringLiteral("the settings file %1 cannot be read (%2)").arg(path, ErrorText(error))};
+  }
+  struct stat opened {};
+  QByteArray bytes;
+  bool read = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+              opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+  while (read) {
+    char buffer[16384];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      read = errno == EINTR;
+      continue;
+    }
+    bytes.append(buffer, got);
+    if (bytes.size() > kSettingsFileByteLimit) read = false;
+  }
+  ::close(fd);
+  if (!read) {
+    return {Kind::Broken, {},
+            QStringLiteral("the settings file %1 changed or failed while it was read").arg(path)};
+  }
+  return {Kind::Read, bytes, {}};
+}
+
+// Keys and section names as QSettings writes them unescaped.
+bool IsPlainName(QByteArrayView name) {
+  if (name.isEmpty()) return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '-' || c == '.';
+    if (!plain) return false;
   }
   return true;
 }
 
-// The settings file made ready for the hash: its folder there, the file itself readable and
-// writable by its owner only (QSettings keeps the permissions of a file it replaces).
-bool PrepareSettingsFile(const QString& path, QString* problem) {
+// The raw value of the setting in a settings file. QSettings writes the hash as
+//   [General]
+//   ExpectedPassword="$argon2id$v=19$m=65536,t=2,p=1$..."
+// This reader knows QSettings' file form only as far as it needs to tell for sure whether the
+// setting is there: any line that QSettings might read differently from the way it is split
+// here (an escape, a continued or quoted line, an escaped name, a line with no "=") makes the
+// whole file unclear, never skipped. (QSettings' own reading is not used: it shares what it
+// read of a file within the process, and a second reading of a malformed file then reports no
+// fault and no setting.)
+enum class Found { Absent, Value, Unclear };
+
+Found FindSetting(QByteArray bytes, QByteArray* value) {
+  if (bytes.startsWith("\xef\xbb\xbf")) bytes.remove(0, 3);
+  bytes.replace('\r', '\n');
+  bool general = true;  // keys before any section are general ones
+  bool found = false;
+  for (const QByteArray& raw : bytes.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(';')) continue;
+    if (line.contains('\\') || line.contains(';')) return Found::Unclear;
+    if (line.startsWith('[')) {
+      if (!line.endsWith(']')) return Found::Unclear;
+      const QByteArray section = line.mid(1, line.size() - 2).trimmed();
+      if (!IsPlainName(section)) return Found::Unclear;
+      general = section.compare("general", Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0) return Found::Unclear;
+    const QByteArray key = line.left(equals).trimmed();
+    const QByteArray text = line.mid(equals + 1).trimmed();
+    if (!IsPlainName(key)) return Found::Unclear;
+    if (!general || key != kExpectedPasswordKey) {
+      if (text.contains('"')) return Found::Unclear;
+      continue;
+    }
+    if (found) return Found::Unclear;
+    found = true;
+    *value = text;
+  }
+  return found ? Found::Value : Found::Absent;
+}
+
+// Whether the settings file may be replaced or removed: absent, or a regular file its user
+// may write. Anything else is left as it is, for the user to see to.
+bool MayReplaceSettingsFile(const QString& path, QString* problem) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  if (::stat(name.constData(), &named) != 0) {
+    const int error = errno;
+    if (error == ENOENT) return true;
+    return Fail(problem, QStringLiteral("the settings file %1 cannot be reached (%2)")
+                             .arg(path, ErrorText(error)));
+  }
+  if (!S_ISREG(named.st_mode)) {
+    return Fail(problem, QStringLiteral("%1 is not a regular file; remove it first").arg(path));
+  }
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+    const int error = errno;
+    return Fail(problem, QStringLiteral("the settings file %1 cannot be written (%2)")
+                             .arg(path, ErrorText(error)));
+  }
+  return true;
+}
+
+// Writes a settings file holding the hash alone into a new file, readable and writable by
+// its owner only, and puts it in place of the settings file at once.
+bool WriteSettingsFile(const QString& path, const std::string& hash, QString* problem) {
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) {
     return Fail(problem, QStringLiteral("the settings folder %1 cannot be made").arg(folder));
   }
-  const QByteArray name = QFile::encodeName(path);
-  const int fd =
-      ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    ::close(fd);
-    return true;
+  QTemporaryFile fresh(folder + QStringLiteral("/.perno-XXXXXX.conf"));
+  if (!fresh.open()) {
+    return Fail(problem, QStringLiteral("no file can be written in the settings folder %1 (%2)")
+                             .arg(folder, fresh.errorString()));
   }
-  const int error = errno;
-  if (error != EEXIST) {
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be made (%2)")
+  fresh.close();
+  {
+    QSettings settings(fresh.fileName(), QSettings::NativeFormat);
+    settings.setValue(Key(), QString::fromStdString(hash));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+      return Fail(problem,
+                  QStringLiteral("no settings can be written in the settings folder %1").arg(folder));
+    }
+  }
+  if (::rename(QFile::encodeName(fresh.fileName()).constData(),
+               QFile::encodeName(path).constData()) != 0) {
+    const int error = errno;
+    return Fail(problem, QStringLiteral("the settings file %1 cannot be replaced (%2)")
                              .arg(path, ErrorText(error)));
   }
-  if (::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0) {
-    const int chmodError = errno;
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be made private (%2)")
-                             .arg(path, ErrorText(chmodError)));
-  }
-  return true;
-}
-
-// Writes the setting (or removes it, with no value) and checks that QSettings stored it.
-bool WriteSetting(const QString& path, const std::optional<QString>& value, QString* problem) {
-  QSettings settings(path, QSettings::NativeFormat);
-  if (settings.status() != QSettings::NoError) {
-    return Fail(problem,
-                QStringLiteral("the settings file %1 cannot be read as settings").arg(path));
-  }
-  if (value) {
-    settings.setValue(Key(), *value);
-  } else {
-    settings.remove(Key());
-  }
-  settings.sync();
-  if (settings.status() != QSettings::NoError) {
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be written").arg(path));
-  }
+  fresh.setAutoRemove(false);
   return true;
 }
 
@@ -198,22 +268,23 @@ QString SettingsFilePath() {
 
 ExpectedPassword ReadExpectedPassword() {
   const QString path = SettingsFilePath();
-  const FileLook file = LookAtSettingsFile(path);
-  if (file.kind == FileLook::Kind::Absent) return {};
-  if (file.kind == FileLook::Kind::Broken) return Unusable(file.problem);
+  const FileBytes file = ReadSettingsFile(path);
+  if (file.kind == FileBytes::Kind::Absent) return {};
+  if (file.kind == FileBytes::Kind::Broken) return Unusable(file.problem);
 
-  const QSettings settings(path, QSettings::NativeFormat);
-  if (settings.status() != QSettings::NoError) {
-    return Unusable(QStringLiteral("the settings file %1 cannot be read as settings").arg(path));
+  QByteArray value;
+  switch (FindSetting(file.bytes, &value)) {
+    case Found::Absent:
+      return {};
+    case Found::Unclear:
+      return Unusable(QStringLiteral("the settings file %1 cannot be read as settings").arg(path));
+    case Found::Value:
+      break;
   }
-  if (!settings.contains(Key())) return {};
-  const QVariant value = settings.value(Key());
-  if (value.typeId() != QMetaType::QString) {
-    return Unusable(QStringLiteral("the setting %1 in %2 is not a text").arg(Key(), path));
-  }
-  const QString text = value.toString();
-  std::string hash = text.toStdString();
-  if (!IsPrintableAscii(text) || !IsOwnHash(hash)) {
+  // A text, in quotes; anything else (no quotes, a list, a typed value) is not a hash.
+  const bool quoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
+  std::string hash = quoted ? value.mid(1, value.size() - 2).toStdString() : std::string();
+  if (!quoted || !IsOwnHash(hash)) {
     return Unusable(QStringLiteral("the setting %1 in %2 is not a password hash made by perno")
                         .arg(Key(), path));
   }
@@ -256,13 +327,10 @@ bool StoreExpectedPassword(const QString& password, QString* problem) {
   if (password.isEmpty()) return ClearExpectedPassword(problem);
   if (const QString why = PasswordProblem(password); !why.isEmpty()) return Fail(problem, why);
   const QString path = SettingsFilePath();
-  if (const FileLook file = LookAtSettingsFile(path); file.kind == FileLook::Kind::Broken) {
-    return Fail(problem, file.problem);
-  }
+  if (!MayReplaceSettingsFile(path, problem)) return false;
   const std::optional<std::string> hash = HashPassword(password);
   if (!hash) return Fail(problem, QStringLiteral("no hash of the password could be made"));
-  if (!PrepareSettingsFile(path, problem)) return false;
-  if (!WriteSetting(path, QString::fromStdString(*hash), problem)) return false;
+  if (!WriteSettingsFile(path, *hash, problem)) return false;
 
   const ExpectedPassword stored = ReadExpectedPassword();
   if (stored.state != ExpectedPassword::State::Hash || stored.hash != *hash) {
@@ -276,17 +344,18 @@ bool StoreExpectedPassword(const QString& password, QString* problem) {
 }
 
 bool ClearExpectedPassword(QString* problem) {
+  // The settings file holds this one setting: without the file, the password is the empty one.
   const QString path = SettingsFilePath();
-  const FileLook file = LookAtSettingsFile(path);
-  if (file.kind == FileLook::Kind::Broken) return Fail(problem, file.problem);
-  if (file.kind == FileLook::Kind::Usable && !WriteSetting(path, std::nullopt, problem)) {
-    return false;
+  if (!MayReplaceSettingsFile(path, problem)) return false;
+  if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+    const int error = errno;
+    return Fail(problem, QStringLiteral("the settings file %1 cannot be removed (%2)")
+                             .arg(path, ErrorText(error)));
   }
   const ExpectedPassword stored = ReadExpectedPassword();
   if (stored.state != ExpectedPassword::State::Empty) {
     return Fail(problem, stored.problem.isEmpty()
-                             ? QStringLiteral("the settings file %1 still holds a password "
-                                              "after writing")
+                             ? QStringLiteral("the settings file %1 still holds a password")
                                    .arg(path)
                              : stored.problem);
   }

@@ -34,6 +34,7 @@ class ProgramBinary : public ::testing::Test {
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), process.exitStatus(), process.readAll()};
   }
+  QString ConfigFolder() const { return config_.path(); }
   QByteArray Settings() const {
     QFile file(config_.filePath(QStringLiteral("Korvi/perno.conf")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,6 +71,19 @@ TEST_F(ProgramBinary, SetPasswordRefusesTwoDifferentEntries) {
     EXPECT_NE(run.exitCode, 0) << input.toStdString();
     EXPECT_FALSE(Settings().contains("ExpectedPassword")) << input.toStdString();
   }
+}
+
+TEST_F(ProgramBinary, PasswordOptionsThatCannotStoreSayItAndFail) {
+  QFile blocking(ConfigFolder() + QStringLiteral("/Korvi"));  // a file where the folder goes
+  ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+  blocking.close();
+  const Outcome set = Start({QStringLiteral("--set-password")}, "abc\nabc\n");
+  EXPECT_EQ(set.status, QProcess::NormalExit);
+  EXPECT_NE(set.exitCode, 0);
+  EXPECT_TRUE(set.out.contains("the password was not stored")) << set.out.toStdString();
+  const Outcome clear = Start({QStringLiteral("--clear-password")});
+  EXPECT_NE(clear.exitCode, 0);
+  EXPECT_TRUE(clear.out.contains("the password was not cleared")) << clear.out.toStdString();
 }
 
 }  // namespace

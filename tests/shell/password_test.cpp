@@ -1,14 +1,27 @@
-// The login password setting: only an Argon2id hash is kept; no setting means the empty password.
+// The login password setting: only an Argon2id hash is kept; no setting means the empty password;
+// every other state of the settings accepts no password at all.
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/stat.h>
 
 #include <QSettings>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "shell/password.h"
+#include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
 
+using shell_test::ChangeMode;
+using shell_test::ModeOf;
+using shell_test::SettingsFile;
+using shell_test::SettingsFolder;
 using shell_test::TemporarySettings;
+using shell_test::WithoutRoot;
+using shell_test::WriteSettingsFile;
 
 QString StoredValue() { return QSettings().value(QStringLiteral("ExpectedPassword")).toString(); }
 
@@ -74,6 +87,240 @@ TEST(ExpectedPassword, ValueThatIsNoHashAcceptsNothing) {
   QSettings().setValue(QStringLiteral("ExpectedPassword"), QStringLiteral("abc"));
   EXPECT_FALSE(shell::PasswordAccepted(QStringLiteral("abc")));
   EXPECT_FALSE(shell::PasswordAccepted(QString()));
+}
+
+// A hash of ours of "Kuma5", made once.
+const std::string& KumaHash() {
+  static const std::string hash = *shell::HashPassword(QStringLiteral("Kuma5"));
+  return hash;
+}
+
+QByteArray Setting(const std::string& value) {
+  return QByteArray("[General]\nExpectedPassword=") + QByteArray::fromStdString(value) + '\n';
+}
+QByteArray Quoted(const std::string& value) { return Setting('"' + value + '"'); }
+
+// Our hash with one of its costs changed, still well formed.
+std::string WithCost(const char* ours, const char* theirs) {
+  std::string hash = KumaHash();
+  const size_t at = hash.find(ours);
+  EXPECT_NE(at, std::string::npos) << hash;
+  if (at != std::string::npos) hash.replace(at, std::strlen(ours), theirs);
+  return hash;
+}
+
+std::string Argon2iHash() {
+  char out[crypto_pwhash_STRBYTES];
+  EXPECT_EQ(crypto_pwhash_argon2i_str(out, "Kuma5", 5, crypto_pwhash_argon2i_OPSLIMIT_INTERACTIVE,
+                                      crypto_pwhash_argon2i_MEMLIMIT_INTERACTIVE),
+            0);
+  return out;
+}
+
+struct SettingsCase {
+  const char* how;
+  std::function<void()> make;
+  bool acceptsEmpty;
+  bool acceptsKuma;
+  bool clearMends;  // --clear-password brings the empty password back, or says why not
+};
+
+TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseFailsClosed) {
+  const auto write = [](QByteArray bytes) { return [bytes] { WriteSettingsFile(bytes); }; };
+  const SettingsCase cases[] = {
+      {"no settings file", [] {}, true, false, true},
+      {"no settings folder either", [] { QDir(SettingsFolder()).removeRecursively(); }, true,
+       false, true},
+      {"an empty file", write(""), true, false, true},
+      {"a file without the setting", write("[General]\nOther=1\n"), true, false, true},
+      {"a hash of ours", write(Quoted(KumaHash())), false, true, true},
+      {"the hash without its quotes, read as a list", write(Setting(KumaHash())), false, false,
+       true},
+      {"@Invalid()", write(Setting("@Invalid()")), false, false, true},
+      {"@Rect(...)", write(Setting("@Rect(0 0 10 10)")), false, false, true},
+      {"our hash as bytes", write(Setting("@ByteArray(" + KumaHash() + ")")), false, false, true},
+      {"an empty value", write(Setting("")), false, false, true},
+      {"the password in the clear", write(Setting("abc")), false, false, true},
+      {"a hash with a blank after it", write(Quoted(KumaHash() + " ")), false, false, true},
+      {"a key without a value", write("[General]\nExpectedPassword\n"), false, false, true},
+      {"a setting continued from the line before",
+       write("[General]\nOther=1\\\nExpectedPassword=\"x\"\n"), false, false, true},
+      {"a setting twice", write(Quoted(KumaHash()) + "ExpectedPassword=\"x\"\n"), false, false,
+       true},
+      {"our hash under a name written with escapes",
+       write("[General]\nExpected%50assword=\"" + QByteArray::fromStdString(KumaHash()) +
+             "\"\n"),
+       false, false, true},
+      {"our hash in the general section under another spelling",
+       write("[GENERAL]\nExpectedPassword=\"" + QByteArray::fromStdString(KumaHash()) + "\"\n"),
+       false, true, true},
+      {"another section's setting of that name", write("[Other]\nExpectedPassword=1\n"), true,
+       false, true},
+      {"a quoted value elsewhere", write(Quoted(KumaHash()) + "[Other]\nName=\"a\"\n"), false,
+       false, true},
+      {"a hash costing 4294967295 passes", write(Quoted(WithCost(",t=2,", ",t=4294967295,"))),
+       false, false, true},
+      {"a hash costing 4 GiB", write(Quoted(WithCost("m=65536,", "m=4194304,"))), false, false,
+       true},
+      {"an Argon2i hash", write(Quoted(Argon2iHash())), false, false, true},
+      {"a file over 1 MiB, our hash first",
+       write(Quoted(KumaHash()) + QByteArray("; ").append(QByteArray(1024 * 1024, 'x')) + '\n'),
+       false, false, true},
+      {"a FIFO in place of the file",
+       [] {
+         ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+       },
+       false, false, false},
+      {"a folder in place of the file", [] { ASSERT_TRUE(QDir().mkpath(SettingsFile())); }, false,
+       false, false},
+      {"a device in place of the file",
+       [] {
+         ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), SettingsFile()));
+       },
+       false, false, false},
+      {"a file in place of the folder",
+       [] {
+         QFile file(SettingsFolder());
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       false, false, false},
+      {"an unreadable file",
+       [] {
+         WriteSettingsFile(Quoted(KumaHash()));
+         ChangeMode(SettingsFile(), 0);
+       },
+       false, false, false},
+      {"an unreadable folder",
+       [] {
+         WriteSettingsFile(Quoted(KumaHash()));
+         ChangeMode(SettingsFolder(), 0);
+       },
+       false, false, false},
+      {"a read-only file",
+       [] {
+         WriteSettingsFile(Quoted(KumaHash()));
+         ChangeMode(SettingsFile(), S_IRUSR);
+       },
+       false, true, false},
+      {"a read-only folder",
+       [] {
+         WriteSettingsFile(Quoted(KumaHash()));
+         ChangeMode(SettingsFolder(), S_IRUSR | S_IXUSR);
+       },
+       false, true, false},
+  };
+  for (const SettingsCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    TemporarySettings settings;
+    c.make();
+    WithoutRoot asUser;
+    EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty);
+    EXPECT_EQ(shell::PasswordAccepted(QStringLiteral("Kuma5")), c.acceptsKuma);
+    EXPECT_FALSE(shell::PasswordAccepted(QStringLiteral("abc")));
+    EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty) << "asked again";
+    const shell::ExpectedPassword read = shell::ReadExpectedPassword();
+    if (read.state == shell::ExpectedPassword::State::Unusable) {
+      EXPECT_TRUE(read.problem.contains(SettingsFile())) << read.problem.toStdString();
+    }
+
+    QString problem;
+    EXPECT_EQ(shell::ClearExpectedPassword(&problem), c.clearMends) << problem.toStdString();
+    if (c.clearMends) {
+      EXPECT_TRUE(shell::PasswordAccepted(QString()));
+    } else {
+      EXPECT_TRUE(problem.contains(SettingsFile())) << problem.toStdString();
+      EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty) << "nothing changed";
+      EXPECT_EQ(shell::PasswordAccepted(QStringLiteral("Kuma5")), c.acceptsKuma);
+    }
+  }
+}
+
+TEST(ExpectedPassword, LivesInTheFileTheProgramsSettingsName) {
+  TemporarySettings settings;
+  EXPECT_EQ(shell::SettingsFilePath(), QSettings().fileName());
+}
+
+TEST(ExpectedPassword, StoredFileIsForItsOwnerOnly) {
+  TemporarySettings settings;
+  QDir(SettingsFolder()).removeRecursively();
+  ASSERT_TRUE(shell::StoreExpectedPassword(QStringLiteral("Kuma5")));
+  EXPECT_EQ(ModeOf(SettingsFile()), static_cast<mode_t>(S_IRUSR | S_IWUSR));
+
+  // A file made readable by everyone before is made private when a password goes in.
+  WriteSettingsFile("[General]\n");
+  ChangeMode(SettingsFile(), 0644);
+  ASSERT_TRUE(shell::StoreExpectedPassword(QStringLiteral("Kuma5")));
+  EXPECT_EQ(ModeOf(SettingsFile()), static_cast<mode_t>(S_IRUSR | S_IWUSR));
+  EXPECT_TRUE(shell::PasswordAccepted(QStringLiteral("Kuma5")));
+}
+
+TEST(ExpectedPassword, StoringWhereTheSettingsCannotTakeItFailsPlainly) {
+  const std::function<void()> cases[] = {
+      [] {  // a file in place of the folder
+        QFile file(SettingsFolder());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      },
+      [] {  // a FIFO in place of the file: refused without waiting for a writer
+        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+      },
+      [] {  // a read-only file holding another password
+        WriteSettingsFile(Quoted(KumaHash()));
+        ChangeMode(SettingsFile(), S_IRUSR);
+      },
+      [] {  // a read-only folder
+        WriteSettingsFile(Quoted(KumaHash()));
+        ChangeMode(SettingsFolder(), S_IRUSR | S_IXUSR);
+      },
+  };
+  int n = 0;
+  for (const auto& make : cases) {
+    SCOPED_TRACE(++n);
+    TemporarySettings settings;
+    make();
+    WithoutRoot asUser;
+    QString problem;
+    EXPECT_FALSE(shell::StoreExpectedPassword(QStringLiteral("Neko9"), &problem));
+    EXPECT_TRUE(problem.contains(SettingsFile()) || problem.contains(SettingsFolder()))
+        << problem.toStdString();
+    EXPECT_FALSE(shell::PasswordAccepted(QStringLiteral("Neko9")));
+  }
+}
+
+TEST(ExpectedPassword, PasswordsTheLoginBoxCannotTakeAreRefused) {
+  struct Case {
+    QString password;
+    const char* problem;  // a part of the refusal, or nullptr for none
+  };
+  const QString bear = QString::fromUcs4(U"\U0001F43B");
+  const Case cases[] = {
+      {QString(1024, QLatin1Char('a')), nullptr},
+      {bear.repeated(1024), nullptr},  // 1024 characters, 2048 UTF-16 units
+      {QStringLiteral("くま 123　"), nullptr},
+      {QString(1025, QLatin1Char('a')), "longer than 1024 characters"},
+      {QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), "NUL"},
+      {QStringLiteral("ab\tcd"), "control character"},
+      {QStringLiteral("ab\x1b"), "control character"},
+      {QStringLiteral("ab\x7f"), "control character"},
+      {QStringLiteral("ab") + QChar(0x85), "control character"},
+      {QString(QChar(0xD800)), "not valid text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.password.left(20).toStdString());
+    const QString problem = shell::PasswordProblem(c.password);
+    if (!c.problem) {
+      EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+    TemporarySettings settings;
+    QString stored;
+    EXPECT_FALSE(shell::StoreExpectedPassword(c.password, &stored));
+    EXPECT_EQ(stored, problem);
+    EXPECT_FALSE(QFile::exists(SettingsFile())) << "nothing written";
+  }
 }
 
 }  // namespace
