@@ -45,6 +45,8 @@ double Worst(const std::vector<double>& v) {
   return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
+double MiB(long kib) { return static_cast<double>(kib) / 1024.0; }
+
 // "VmRSS" (resident memory) or "VmHWM" (its peak) of this process, in KiB.
 long StatusKiB(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -147,18 +149,20 @@ void Cycles(benchmark::State& state, const char* cache) {
       state.SkipWithError("the child process stopped early");
       return;
     }
-    state.SetIterationTime(0);
+    double total = 0;
+    for (const double t : times) total += t;
+    state.SetIterationTime(total / 1000);
   }
-  state.counters["rss_after_1_MiB"] = rss[1] / 1024.0;
-  state.counters["rss_after_100_MiB"] = rss[100] / 1024.0;
-  state.counters["rss_after_500_MiB"] = rss[500] / 1024.0;
-  state.counters["rss_after_1000_MiB"] = rss[1000] / 1024.0;
-  state.counters["growth_100_to_1000_MiB"] = (rss[1000] - rss[100]) / 1024.0;
+  state.counters["rss_after_1_MiB"] = MiB(rss[1]);
+  state.counters["rss_after_100_MiB"] = MiB(rss[100]);
+  state.counters["rss_after_500_MiB"] = MiB(rss[500]);
+  state.counters["rss_after_1000_MiB"] = MiB(rss[1000]);
+  state.counters["growth_100_to_1000_MiB"] = MiB(rss[1000] - rss[100]);
   state.counters["cycle_median_ms"] = Median(times);
   state.counters["cycle_worst_ms"] = Worst(times);
   std::fprintf(stderr, "%s: resident after cycles", cache);
   for (int c : {1, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000})
-    std::fprintf(stderr, " %d: %.1f MiB;", c, rss[static_cast<size_t>(c)] / 1024.0);
+    std::fprintf(stderr, " %d: %.1f MiB;", c, MiB(rss[static_cast<size_t>(c)]));
   std::fprintf(stderr, "\n");
 }
 
@@ -201,8 +205,7 @@ void BM_PasteMegabytesIntoSingleLineBox(benchmark::State& state) {
 
 void BM_PasteMegabytesIntoMultiLineBox(benchmark::State& state) {
   QWidget window;
-  QWidget* box =
-      platform::AddMultiLineBox(&window, QStringLiteral("Text1"), {120, 120, 2000, 375});
+  QWidget* box = platform::AddMultiLineBox(&window, QStringLiteral("Text1"), {120, 120, 2000, 375});
   window.show();
   Paste(state, box);
 }
@@ -210,11 +213,11 @@ void BM_PasteMegabytesIntoMultiLineBox(benchmark::State& state) {
 BENCHMARK(BM_OpenCloseEveryDrill1000Cycles)
     ->Iterations(1)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_OpenCloseEveryDrill1000CyclesQtStyleImageCache)
     ->Iterations(1)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_PasteMegabytesIntoSingleLineBox)
     ->DenseRange(0, 1)
     ->Iterations(10)
@@ -239,8 +242,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietMessages);
   // A child: "--child cycles N program|qt-cache".
-  const bool child = argc == 5 && std::strcmp(argv[1], "--child") == 0 &&
-                     std::strcmp(argv[2], "cycles") == 0;
+  const bool child =
+      argc == 5 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "cycles") == 0;
   int qtArgc = child ? 1 : argc;
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(qtArgc, argv);

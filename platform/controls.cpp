@@ -1,11 +1,11 @@
 #include "platform/controls.h"
 
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QHash>
 #include <QSvgRenderer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -130,7 +130,8 @@ void MultiLineBox::SetText(const QString& text) {
 
 int MultiLineBox::Room() const {
   const QString plain = toPlainText();
-  const int length = static_cast<int>(plain.size()) + static_cast<int>(plain.count(QLatin1Char('\n')));
+  const int length =
+      static_cast<int>(plain.size()) + static_cast<int>(plain.count(QLatin1Char('\n')));
   return kBoxCharacterLimit - length + Cost(textCursor().selectedText());
 }
 

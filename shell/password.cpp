@@ -71,14 +71,17 @@ FileBytes ReadSettingsFile(const QString& path) {
   if (::stat(name.constData(), &named) != 0) {
     const int error = errno;
     if (error == ENOENT) return {Kind::Absent, {}, {}};
-    return {Kind::Broken, {},
-            QStringLiteral("the settings file %1 cannot be reached (%2)").arg(path, ErrorText(error))};
+    return {
+        Kind::Broken,
+        {},
+        QStringLiteral("the settings file %1 cannot be reached (%2)").arg(path, ErrorText(error))};
   }
   if (!S_ISREG(named.st_mode)) {
     return {Kind::Broken, {}, QStringLiteral("%1 is not a regular file").arg(path)};
   }
   if (named.st_size > kSettingsFileByteLimit) {
-    return {Kind::Broken, {},
+    return {Kind::Broken,
+            {},
             QStringLiteral("the settings file %1 is larger than 1 MiB (%2 bytes)")
                 .arg(path)
                 .arg(static_cast<long long>(named.st_size))};
@@ -87,7 +90,8 @@ FileBytes ReadSettingsFile(const QString& path) {
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    return {Kind::Broken, {},
+    return {Kind::Broken,
+            {},
             QStringLiteral("the settings file %1 cannot be read (%2)").arg(path, ErrorText(error))};
   }
   struct stat opened {};
@@ -107,7 +111,8 @@ FileBytes ReadSettingsFile(const QString& path) {
   }
   ::close(fd);
   if (!read) {
-    return {Kind::Broken, {},
+    return {Kind::Broken,
+            {},
             QStringLiteral("the settings file %1 changed or failed while it was read").arg(path)};
   }
   return {Kind::Read, bytes, {}};
@@ -175,16 +180,18 @@ bool MayReplaceSettingsFile(const QString& path, QString* problem) {
   if (::stat(name.constData(), &named) != 0) {
     const int error = errno;
     if (error == ENOENT) return true;
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be reached (%2)")
-                             .arg(path, ErrorText(error)));
+    return Fail(
+        problem,
+        QStringLiteral("the settings file %1 cannot be reached (%2)").arg(path, ErrorText(error)));
   }
   if (!S_ISREG(named.st_mode)) {
     return Fail(problem, QStringLiteral("%1 is not a regular file; remove it first").arg(path));
   }
   if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
     const int error = errno;
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be written (%2)")
-                             .arg(path, ErrorText(error)));
+    return Fail(
+        problem,
+        QStringLiteral("the settings file %1 cannot be written (%2)").arg(path, ErrorText(error)));
   }
   return true;
 }
@@ -207,15 +214,17 @@ bool WriteSettingsFile(const QString& path, const std::string& hash, QString* pr
     settings.setValue(Key(), QString::fromStdString(hash));
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-      return Fail(problem,
-                  QStringLiteral("no settings can be written in the settings folder %1").arg(folder));
+      return Fail(
+          problem,
+          QStringLiteral("no settings can be written in the settings folder %1").arg(folder));
     }
   }
   if (::rename(QFile::encodeName(fresh.fileName()).constData(),
                QFile::encodeName(path).constData()) != 0) {
     const int error = errno;
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be replaced (%2)")
-                             .arg(path, ErrorText(error)));
+    return Fail(
+        problem,
+        QStringLiteral("the settings file %1 cannot be replaced (%2)").arg(path, ErrorText(error)));
   }
   fresh.setAutoRemove(false);
   return true;
@@ -306,8 +315,7 @@ bool PasswordAccepted(const QString& typed) {
 
 QString PasswordProblem(const QString& password) {
   if (password.toUcs4().size() > kPasswordCharacterLimit) {
-    return QStringLiteral("the password is longer than %1 characters")
-        .arg(kPasswordCharacterLimit);
+    return QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit);
   }
   if (!password.isValidUtf16()) return QStringLiteral("the password is not valid text");
   if (password.contains(QChar(0))) {
@@ -349,15 +357,16 @@ bool ClearExpectedPassword(QString* problem) {
   if (!MayReplaceSettingsFile(path, problem)) return false;
   if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
     const int error = errno;
-    return Fail(problem, QStringLiteral("the settings file %1 cannot be removed (%2)")
-                             .arg(path, ErrorText(error)));
+    return Fail(
+        problem,
+        QStringLiteral("the settings file %1 cannot be removed (%2)").arg(path, ErrorText(error)));
   }
   const ExpectedPassword stored = ReadExpectedPassword();
   if (stored.state != ExpectedPassword::State::Empty) {
-    return Fail(problem, stored.problem.isEmpty()
-                             ? QStringLiteral("the settings file %1 still holds a password")
-                                   .arg(path)
-                             : stored.problem);
+    return Fail(problem,
+                stored.problem.isEmpty()
+                    ? QStringLiteral("the settings file %1 still holds a password").arg(path)
+                    : stored.problem);
   }
   return true;
 }

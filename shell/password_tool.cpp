@@ -73,8 +73,8 @@ Entry ReadSecretLine(std::FILE* in, std::FILE* messages, const char* prompt, std
 
 // The entry as text, or why it cannot be a password.
 QString ReadEntry(const std::string& bytes, QString* password) {
-  QStringDecoder fromUtf8(QStringDecoder::Utf8,
-                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom);
   *password = fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (fromUtf8.hasError()) {
     Wipe(*password);

@@ -1,5 +1,7 @@
 // Text boxes under hostile input: pastes of nothing, of a picture and of megabytes, typing into
 // a full box. Every box holds at most kBoxCharacterLimit characters of its text.
+#include "platform/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/controls.h"
 
 namespace {
 
@@ -134,8 +134,8 @@ TEST_F(BoxTest, LineBreaksCountTwiceAndArePastedAsTheBoxKeepsThem) {
     multi->moveCursor(QTextCursor::End);
     Copy(pasted);
     Paste(multi);
-    const QString expected = pasted == QStringLiteral("67") ? almostFull + QLatin1Char('6')
-                                                             : almostFull;
+    const QString expected =
+        pasted == QStringLiteral("67") ? almostFull + QLatin1Char('6') : almostFull;
     EXPECT_EQ(multi->Text(), expected);
   }
 
@@ -184,8 +184,8 @@ TEST_F(BoxTest, InputMethodTextIsCutAtTheLimit) {
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("ひらがな"));
   QApplication::sendEvent(multi, &commit);
-  EXPECT_EQ(multi->Text(), QString(kBoxCharacterLimit - 2, QLatin1Char('8')) +
-                               QStringLiteral("ひら"));
+  EXPECT_EQ(multi->Text(),
+            QString(kBoxCharacterLimit - 2, QLatin1Char('8')) + QStringLiteral("ひら"));
 }
 
 }  // namespace

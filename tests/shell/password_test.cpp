@@ -1,5 +1,7 @@
 // The login password setting: only an Argon2id hash is kept; no setting means the empty password;
 // every other state of the settings accepts no password at all.
+#include "shell/password.h"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <string>
 
-#include "shell/password.h"
 #include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -129,8 +130,8 @@ TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseF
   const auto write = [](QByteArray bytes) { return [bytes] { WriteSettingsFile(bytes); }; };
   const SettingsCase cases[] = {
       {"no settings file", [] {}, true, false, true},
-      {"no settings folder either", [] { QDir(SettingsFolder()).removeRecursively(); }, true,
-       false, true},
+      {"no settings folder either", [] { QDir(SettingsFolder()).removeRecursively(); }, true, false,
+       true},
       {"an empty file", write(""), true, false, true},
       {"a file without the setting", write("[General]\nOther=1\n"), true, false, true},
       {"a hash of ours", write(Quoted(KumaHash())), false, true, true},
@@ -148,8 +149,7 @@ TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseF
       {"a setting twice", write(Quoted(KumaHash()) + "ExpectedPassword=\"x\"\n"), false, false,
        true},
       {"our hash under a name written with escapes",
-       write("[General]\nExpected%50assword=\"" + QByteArray::fromStdString(KumaHash()) +
-             "\"\n"),
+       write("[General]\nExpected%50assword=\"" + QByteArray::fromStdString(KumaHash()) + "\"\n"),
        false, false, true},
       {"our hash in the general section under another spelling",
        write("[GENERAL]\nExpectedPassword=\"" + QByteArray::fromStdString(KumaHash()) + "\"\n"),

@@ -1,5 +1,7 @@
 // The teacher's password options: what they refuse, what they store, and that a failure to
 // store is reported as one.
+#include "shell/password_tool.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "shell/password.h"
-#include "shell/password_tool.h"
 #include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
 
