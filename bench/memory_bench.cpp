@@ -22,6 +22,7 @@
 
 #include "platform/controls.h"
 #include "platform/look.h"
+#include "platform/style.h"
 #include "shell/program.h"
 
 extern char** environ;
@@ -245,9 +246,8 @@ int main(int argc, char** argv) {
   const bool child =
       argc == 5 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "cycles") == 0;
   int qtArgc = child ? 1 : argc;
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::InstallProgramStyle();
   QApplication app(qtArgc, argv);
-  platform::RegisterFontSubstitutions();
   if (!child || std::strcmp(argv[4], "qt-cache") != 0) platform::TurnOffStyleImageCache();
   if (child) return CyclesChild(std::atoi(argv[3]));
 
