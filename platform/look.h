@@ -42,11 +42,13 @@ inline Font DefaultFont() { return {Typeface::Gothic, 9.0, false}; }
 QFont MakeFont(const Font& font);
 
 
-// Qt's style keeps the images it draws controls with in Qt's pixmap cache, under names made
-// from each widget's palette. Every opening of a window makes new palettes, and the cache of
-// Qt 6.4 keeps the name of every image it drops for the whole run (clearing it does not
-// forget them either), so the program's memory grew with every window opened. The controls are
-// therefore drawn without that cache. Call once the application exists.
+// Qt's Fusion style can keep the images it draws controls with in Qt's pixmap cache, under
+// names made from each widget's palette. Every opening of a window makes new palettes, and the
+// cache of Qt 6.4 keeps the name of every image it drops for the whole run (clearing it does not
+// forget them either), so each window opened would leave names behind for good; drawn with
+// Fusion's own buttons and group frames, the program grew by about 1 MiB per hundred openings of
+// the eleven drill windows. The controls are therefore drawn without that cache. Call once the
+// application exists.
 void TurnOffStyleImageCache();
 
 }  // namespace platform
