@@ -41,7 +41,6 @@ inline Font DefaultFont() { return {Typeface::Gothic, 9.0, false}; }
 
 QFont MakeFont(const Font& font);
 
-
 // Qt's Fusion style can keep the images it draws controls with in Qt's pixmap cache, under
 // names made from each widget's palette. Every opening of a window makes new palettes, and the
 // cache of Qt 6.4 keeps the name of every image it drops for the whole run (clearing it does not
