@@ -18,13 +18,12 @@
 #include <vector>
 
 #include "drills/common/drill_window.h"
+#include "drills/hundred_square/board_rules.h"
 #include "platform/controls.h"
 
 namespace drills {
 
 // --- the hundred-square board ---
-
-inline constexpr int kBoardSize = 10;
 
 // A control whose size differs from the board's usual 615 x 375 twips.
 struct SizeException {
