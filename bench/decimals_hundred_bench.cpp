@@ -115,7 +115,7 @@ void BM_Form10GradeAllWrong(benchmark::State& state) {
     state.PauseTiming();
     for (int k = 0; k < drills::kBoardSize; ++k)
       for (int i = 0; i < drills::kBoardSize; ++i)
-        platform::SetBoxText(form.Board().Cell(k, i), QStringLiteral("1"));
+        platform::SetBoxText(form.CellBox(k, i), QStringLiteral("1"));
     Settle();
     state.ResumeTiming();
     form.GradeDrill();

@@ -1,24 +1,134 @@
 #include "drills/hundred_square/word_problem_board.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <unordered_map>
 #include <utility>
+
+#include "drills/common/frame_table.h"
+#include "drills/common/numbers.h"
 
 namespace drills {
 
-WordProblemBoard::WordProblemBoard(std::function<void()> showMenu) : DrillWindow(WordProblemBoardFrame(), std::move(showMenu)) {}
+// Watches the cells' viewports, which take their mouse events: a left-button press and its
+// release within the same cell make a click, whether or not the cell had the focus already.
+// The events go on to the cell, which places its cursor as usual.
+class CellClicks final : public QObject {
+ public:
+  CellClicks(QObject* parent, std::function<void(int, int)> click)
+      : QObject(parent), click_(std::move(click)) {}
 
-void WordProblemBoard::BuildSheet(platform::FormWidget* window) {
-  platform::Look look;
-  look.font = platform::Mincho(9.75);
-  look.face = platform::kWhite;
-  look.text = platform::kRed;
-  look.border = true;
-  label3_ = platform::AddLabel(window, "Label3", {1080, 5400, 4200, 1320}, QString(), look);
+  void Watch(platform::MultiLineBox* cell, int row, int column) {
+    QWidget* viewport = cell->viewport();
+    cells_[viewport] = {row, column};
+    viewport->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (type == QEvent::MouseButtonPress) {
+      pressed_ = watched;
+      return false;
+    }
+    const bool click = pressed_ == watched &&
+                       static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    pressed_ = nullptr;
+    if (click) {
+      const auto [row, column] = cells_.at(watched);
+      click_(row, column);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(int, int)> click_;
+  std::unordered_map<QObject*, std::pair<int, int>> cells_;
+  QObject* pressed_ = nullptr;
+};
+
+namespace {
+
+using platform::Gothic;
+using platform::Mincho;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The board of the hundred-square game with its own title, lighter cells, bare headers and a
+// larger red problem label.
+const BoardLayout& WordProblemLayout() {
+  static const BoardLayout layout = [] {
+    BoardLayout b;
+    b.title = QStringLiteral("5年生 の 百ます　応用問題");  // U+3000 before 応用問題
+    b.titleWidth = 4935;
+    b.headerTop = 1200;
+    b.cellFace = QColor(192, 255, 255);
+    b.firstCellRedOnWhite = false;
+    b.cellSizes = {{1, 4, 615, 405}, {1, 7, 600, 405}, {8, 6, 600, 405}, {6, 0, 600, 375}};
+    b.columnHeaderLook = {.font = Gothic(14.25),
+                          .face = {},
+                          .text = {},
+                          .align = Qt::AlignHCenter,
+                          .transparent = true};
+    b.rowHeaderLook = b.columnHeaderLook;
+    b.cornerLook = {.font = Gothic(15.75), .face = {}, .text = {}, .transparent = true};
+    b.columnHeaderSizes = {{0, 3, 735, 375}};
+    b.rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}};
+    b.labelAt = {1080, 5400, 4200, 1320};
+    b.labelLook = {
+        .font = Mincho(9.75), .face = platform::kWhite, .text = platform::kRed, .border = true};
+    return b;
+  }();
+  return layout;
 }
 
-void WordProblemBoard::ForgetSheet() { label3_ = nullptr; }
+// Label3 after a start.
+const char* const kStartText =
+    "あおい はこを　おすともんだいが　でます、     このはこに　こたえてね！";
 
-void WordProblemBoard::StartBody() {}
+}  // namespace
 
-void WordProblemBoard::GradeBody() {}
+WordProblemBoard::WordProblemBoard(std::function<void()> showMenu)
+    : DrillWindow(WordProblemBoardFrame(), std::move(showMenu)) {}
+
+void WordProblemBoard::BuildSheet(platform::FormWidget* window) {
+  controls_.board = BuildBoard(window, WordProblemLayout(), StartButton());
+  controls_.clicks =
+      new CellClicks(window, [this](int row, int column) { PoseWordProblem(row, column); });
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) controls_.clicks->Watch(CellBox(r, c), r, c);
+  }
+}
+
+void WordProblemBoard::ForgetSheet() { controls_ = {}; }
+
+void WordProblemBoard::StartBody() {
+  const HundredBoard& board = controls_.board;
+  board.ClearCells(kCellTextColour);
+  StartWordProblems(Sheet);
+  board.corner->SetCaption(QString());
+  board.label->SetCaption(QString::fromUtf8(kStartText));
+  for (std::size_t c = 0; c < kBoardSize; ++c) {
+    board.columnHeaders[c]->SetCaption(Utf8(NumberText(Sheet.FirstNumbers[c])));
+  }
+  for (std::size_t c = 0; c < kBoardSize; ++c) {
+    board.rowHeaders[c]->SetCaption(Utf8(NumberText(Sheet.SecondNumbers[c])));
+  }
+}
+
+void WordProblemBoard::PoseWordProblem(int row, int column) {
+  const std::string sentence = PoseProblem(Sheet, row, column);
+  if (ProblemLabel()) ProblemLabel()->SetCaption(Utf8(sentence));
+}
+
+void WordProblemBoard::GradeBody() {
+  const BoardGrading grading = GradeWordProblems(Sheet, controls_.board.Texts());
+  Score = grading.score;
+  controls_.board.WriteCorrections(Sheet.CorrectAnswers, grading);
+}
 
 }  // namespace drills

@@ -12,7 +12,7 @@ void StartWordProblems(WordProblemSheet& sheet) {
   for (std::size_t c = 0; c < kBoardSize; ++c) sheet.SecondNumbers[c] = static_cast<float>(c);
 }
 
-std::string PoseWordProblem(WordProblemSheet& sheet, int row, int column) {
+std::string PoseProblem(WordProblemSheet& sheet, int row, int column) {
   const auto r = static_cast<std::size_t>(row);
   const auto c = static_cast<std::size_t>(column);
   PosedProblem posed = PoseTemplate(WordProblemTemplates().at(r).at(c));

@@ -25,7 +25,7 @@ void StartWordProblems(WordProblemSheet& sheet);
 // Poses the problem of cell (row, column): draws and stores its numbers in that column's
 // FirstNumbers and SecondNumbers (as far as it makes them), stores its answer, and gives its
 // sentence (UTF-8). Every call poses afresh.
-std::string PoseWordProblem(WordProblemSheet& sheet, int row, int column);
+std::string PoseProblem(WordProblemSheet& sheet, int row, int column);
 
 // Grading: a cell is right when its text is not empty and matches its stored answer.
 BoardGrading GradeWordProblems(const WordProblemSheet& sheet, const CellTexts& texts);

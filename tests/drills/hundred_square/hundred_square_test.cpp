@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drills/common/numbers.h"
+#include "drills/hundred_square/hundred_board.h"
 #include "drills/hundred_square/hundred_square.h"
 #include "platform/controls.h"
 #include "platform/random.h"
@@ -94,14 +95,14 @@ class HundredSquareDrillTest : public ::testing::Test {
     QTest::mouseClick(form.GradeButton(), Qt::LeftButton);
   }
   platform::MultiLineBox* Cell(int row, int column) const {
-    return form.Board().Cell(row, column);
+    return form.CellBox(row, column);
   }
   QString CellText(int row, int column) const { return Cell(row, column)->toPlainText(); }
   void Type(int row, int column, const std::string& text) {
     QTest::keyClicks(Cell(row, column), QString::fromStdString(text));
   }
-  QString ColumnHeader(int i) const { return form.Board().label1[static_cast<std::size_t>(i)]->text(); }
-  QString RowHeader(int k) const { return form.Board().label2[static_cast<std::size_t>(k)]->text(); }
+  QString ColumnHeader(int i) const { return form.ColumnHeaderLabel(i)->text(); }
+  QString RowHeader(int k) const { return form.RowHeaderLabel(k)->text(); }
   QString ScoreText() const { return form.ScoreLabel()->text(); }
 
   int menuShown = 0;
@@ -154,16 +155,16 @@ TEST_F(HundredSquareDrillTest, HeadersCornerAndLabelsHaveTheirPlacesAndLooks) {
         << e.name;
   }
   for (int i = 0; i <= kBoardSize; ++i) {
-    const platform::Label* header = form.Board().label1[static_cast<std::size_t>(i)];
+    const platform::Label* header = i < kBoardSize ? form.ColumnHeaderLabel(i) : form.CornerLabel();
     EXPECT_TRUE(header->text().isEmpty());
     EXPECT_DOUBLE_EQ(header->font().pointSizeF(), 11.25);
     EXPECT_EQ(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   }
-  const platform::Label* instruction = form.Board().label3;
+  const platform::Label* instruction = form.InstructionLabel();
   EXPECT_EQ(instruction->font().family(), platform::FamilyName(platform::Typeface::Mincho));
   EXPECT_DOUBLE_EQ(instruction->font().pointSizeF(), 12.0);
   EXPECT_TRUE(instruction->wordWrap());
-  EXPECT_EQ(U16(form.Board().label6->text()), u"五年生 の 百ますゲーム");
+  EXPECT_EQ(U16(form.TitleLabel()->text()), u"五年生 の 百ますゲーム");
 
   for (int n = 0; n < 5; ++n) {
     const auto* square = Find<platform::Decoration>(platform::ArrayName("Shape5", n));
@@ -223,38 +224,38 @@ TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
   layout.cornerLook.font = platform::Gothic(15.75);
   layout.columnHeaderSizes = {{0, 3, 735, 375}};
   layout.rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}};
-  layout.instructionAt = {1080, 5400, 4200, 1320};
-  layout.instructionLook = {.font = platform::Mincho(9.75), .face = platform::kWhite,
+  layout.labelAt = {1080, 5400, 4200, 1320};
+  layout.labelLook = {.font = platform::Mincho(9.75), .face = platform::kWhite,
                             .text = platform::kRed, .border = true};
 
   platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9075, 8325,
                               QColor(192, 255, 255));
   const drills::HundredBoard board = drills::BuildBoard(&window, layout, nullptr);
 
-  EXPECT_EQ(board.Cell(0, 0)->geometry(), platform::ToPixels({1080, 1560, 615, 375}));
-  EXPECT_EQ(board.Cell(9, 9)->geometry(), platform::ToPixels({6480, 4800, 615, 375}));
-  EXPECT_EQ(board.Cell(1, 4)->geometry(), platform::ToPixels({3480, 1920, 615, 405}));
-  EXPECT_EQ(board.Cell(6, 0)->geometry(), platform::ToPixels({1080, 3720, 600, 375}));
-  EXPECT_EQ(board.Cell(4, 1)->geometry(), platform::ToPixels({1680, 3000, 615, 375}));
-  for (const auto* cell : {board.Cell(0, 0), board.Cell(5, 5)}) {
+  EXPECT_EQ(board.CellBox(0, 0)->geometry(), platform::ToPixels({1080, 1560, 615, 375}));
+  EXPECT_EQ(board.CellBox(9, 9)->geometry(), platform::ToPixels({6480, 4800, 615, 375}));
+  EXPECT_EQ(board.CellBox(1, 4)->geometry(), platform::ToPixels({3480, 1920, 615, 405}));
+  EXPECT_EQ(board.CellBox(6, 0)->geometry(), platform::ToPixels({1080, 3720, 600, 375}));
+  EXPECT_EQ(board.CellBox(4, 1)->geometry(), platform::ToPixels({1680, 3000, 615, 375}));
+  for (const auto* cell : {board.CellBox(0, 0), board.CellBox(5, 5)}) {
     EXPECT_EQ(platform::FaceColour(cell), QColor(192, 255, 255));
     EXPECT_EQ(platform::TextColour(cell), platform::kSystemText);
   }
-  EXPECT_EQ(board.label1[3]->geometry(), platform::ToPixels({2880, 1200, 735, 375}));
-  EXPECT_EQ(board.label1[4]->geometry(), platform::ToPixels({3480, 1200, 615, 375}));
-  EXPECT_EQ(board.label2[7]->geometry(), platform::ToPixels({480, 4080, 615, 495}));
-  EXPECT_EQ(board.label2[8]->geometry(), platform::ToPixels({480, 4440, 615, 375}));
-  EXPECT_EQ(board.Corner()->geometry(), platform::ToPixels({480, 1200, 615, 375}));
-  EXPECT_DOUBLE_EQ(board.Corner()->font().pointSizeF(), 15.75);
-  EXPECT_FALSE(board.label1[0]->autoFillBackground());
-  EXPECT_EQ(board.label1[0]->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(board.label3->geometry(), platform::ToPixels({1080, 5400, 4200, 1320}));
-  EXPECT_EQ(platform::TextColour(board.label3), platform::kRed);
-  EXPECT_EQ(board.label6->geometry(), platform::ToPixels({360, 120, 4935, 255}));
+  EXPECT_EQ(board.columnHeaders[3]->geometry(), platform::ToPixels({2880, 1200, 735, 375}));
+  EXPECT_EQ(board.columnHeaders[4]->geometry(), platform::ToPixels({3480, 1200, 615, 375}));
+  EXPECT_EQ(board.rowHeaders[7]->geometry(), platform::ToPixels({480, 4080, 615, 495}));
+  EXPECT_EQ(board.rowHeaders[8]->geometry(), platform::ToPixels({480, 4440, 615, 375}));
+  EXPECT_EQ(board.corner->geometry(), platform::ToPixels({480, 1200, 615, 375}));
+  EXPECT_DOUBLE_EQ(board.corner->font().pointSizeF(), 15.75);
+  EXPECT_FALSE(board.columnHeaders[0]->autoFillBackground());
+  EXPECT_EQ(board.columnHeaders[0]->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(board.label->geometry(), platform::ToPixels({1080, 5400, 4200, 1320}));
+  EXPECT_EQ(platform::TextColour(board.label), platform::kRed);
+  EXPECT_EQ(board.title->geometry(), platform::ToPixels({360, 120, 4935, 255}));
   // Without a control to follow, the cells still run bottom-right to top-left.
-  QWidget* next = board.Cell(9, 9)->nextInFocusChain();
+  QWidget* next = board.CellBox(9, 9)->nextInFocusChain();
   while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-  EXPECT_EQ(next, board.Cell(9, 8));
+  EXPECT_EQ(next, board.CellBox(9, 8));
 }
 
 // --- start ---
@@ -275,8 +276,8 @@ TEST_P(HundredSquareStarts, StartWritesSignInstructionAndHeaders) {
   for (const float r : {0.0f, kTop}) {
     Start(c.operation, c.level, std::vector<float>(20, r));
     EXPECT_EQ(platform::ScriptedRandomLeft(), 0u);  // exactly twenty draws
-    EXPECT_EQ(U16(form.Board().Corner()->text()), c.corner);
-    EXPECT_EQ(U16(form.Board().label3->text()), c.instruction);
+    EXPECT_EQ(U16(form.CornerLabel()->text()), c.corner);
+    EXPECT_EQ(U16(form.InstructionLabel()->text()), c.instruction);
     const int column = r == 0.0f ? c.smallestColumn : c.largestColumn;
     const int row = r == 0.0f ? c.smallestRow : c.largestRow;
     for (int i = 0; i < kBoardSize; ++i) {
@@ -428,8 +429,8 @@ TEST_F(HundredSquareDrillTest, GradingAppliesTheOperationSelectedNow) {
   Grade();
   EXPECT_EQ(form.Score, 1);
   EXPECT_EQ(CellText(3, 3), QStringLiteral("998001"));
-  EXPECT_EQ(U16(form.Board().Corner()->text()), u"\uFF0B");  // the start's sign stays
-  EXPECT_EQ(U16(form.Board().label3->text()), kAdd);
+  EXPECT_EQ(U16(form.CornerLabel()->text()), u"\uFF0B");  // the start's sign stays
+  EXPECT_EQ(U16(form.InstructionLabel()->text()), kAdd);
 }
 
 TEST_F(HundredSquareDrillTest, ADivisionSheetGradedAsAdditionWantsEveryCellFilled) {
@@ -490,7 +491,7 @@ TEST_F(HundredSquareDrillTest, AReopenedWindowGradesItsBlankCellsAgainstTheLastH
   form.Close();
   form.Show();
   EXPECT_TRUE(ColumnHeader(0).isEmpty());
-  EXPECT_TRUE(form.Board().Corner()->text().isEmpty());
+  EXPECT_TRUE(form.CornerLabel()->text().isEmpty());
   EXPECT_TRUE(CellText(0, 0).isEmpty());
   Grade();
   EXPECT_EQ(form.Score, 0);

@@ -678,7 +678,7 @@ class WordProblemSheetTest : public ::testing::Test {
   // Poses cell (row, column) with its generator values scripted.
   std::string Click(int row, int column, std::vector<float> script) {
     platform::ScriptRandom(std::move(script));
-    std::string sentence = drills::PoseWordProblem(sheet, row, column);
+    std::string sentence = drills::PoseProblem(sheet, row, column);
     EXPECT_EQ(platform::ScriptedRandomLeft(), 0u);
     return sentence;
   }
