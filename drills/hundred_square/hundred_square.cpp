@@ -47,24 +47,6 @@ const BoardLayout& HundredSquareLayout() {
 
 namespace {
 
-struct HeaderDraw {
-  int n;
-  int k;
-};
-
-// Per operation and level: the column numbers' draw (in division, the factor that the row
-// number multiplies) and the row numbers' draw.
-struct SheetDraw {
-  HeaderDraw column;
-  HeaderDraw row;
-};
-constexpr std::array<std::array<SheetDraw, 3>, 4> kSheetDraws = {{
-    {{{{199, 1}, {99, 1}}, {{399, 101}, {399, 101}}, {{899, 101}, {899, 101}}}},  // たし算
-    {{{{299, 101}, {99, 1}}, {{299, 301}, {249, 1}}, {{499, 501}, {499, 1}}}},    // ひき算
-    {{{{99, 1}, {9, 1}}, {{99, 1}, {99, 1}}, {{399, 1}, {249, 1}}}},              // かけ算
-    {{{{9, 11}, {8, 2}}, {{19, 20}, {18, 2}}, {{49, 50}, {49, 1}}}},              // わり算
-}};
-
 // The corner's sign, by operation.
 const std::array<QString, 4>& CornerSigns() {
   static const std::array<QString, 4> signs = {
@@ -77,15 +59,15 @@ const std::array<QString, 4>& CornerSigns() {
 }
 
 // The instruction, by operation; division has one per level.
-QString Instruction(int operation, int level) {
+QString Instruction(HundredSquareOperation operation, int level) {
   switch (operation) {
-    case HundredSquareDrill::kAddition:
+    case HundredSquareOperation::kAddition:
       return QStringLiteral("みどり色のカズと き色のカズを たしてください。");
-    case HundredSquareDrill::kSubtraction:
+    case HundredSquareOperation::kSubtraction:
       return QStringLiteral("みどりのカズからき色のカズを ひいてください。");
-    case HundredSquareDrill::kMultiplication:
+    case HundredSquareOperation::kMultiplication:
       return QStringLiteral("みどり色のカズと き色のカズを かけてください。");
-    default:
+    case HundredSquareOperation::kDivision:
       break;
   }
   switch (level) {
@@ -109,71 +91,28 @@ void HundredSquareDrill::BuildSheet(platform::FormWidget* window) {
 
 void HundredSquareDrill::ForgetSheet() { board_ = {}; }
 
-void HundredSquareDrill::StartBody() {
-  Score = 0;
-  board_.ClearCells(kCellTextColour);
-  for (auto& row : CorrectAnswers) row.fill(0.0f);
+HundredSquareOperation HundredSquareDrill::SelectedOperation() const {
+  return static_cast<HundredSquareOperation>(std::clamp(SelectedOption(), 0, 3));
+}
 
-  const int operation = std::clamp(SelectedOption(), 0, 3);
+void HundredSquareDrill::StartBody() {
+  board_.ClearCells(kCellTextColour);
+  const HundredSquareOperation operation = SelectedOperation();
   const int level = std::clamp(SelectedLevel(), 1, 3);
   board_.corner->SetCaption(CornerSigns()[static_cast<std::size_t>(operation)]);
   board_.label->SetCaption(Instruction(operation, level));
-  DrawHeaders(operation, level);
-}
-
-void HundredSquareDrill::DrawHeaders(int operation, int level) {
-  const SheetDraw& draw =
-      kSheetDraws[static_cast<std::size_t>(operation)][static_cast<std::size_t>(level - 1)];
-  if (operation == kDivision) {
-    // Each column number is its factor times the row number of the same index, so the cells
-    // of the diagonal divide exactly.
-    for (std::size_t i = 0; i < kBoardSize; ++i) {
-      ColumnNumbers[i] = static_cast<float>(DrawWhole(draw.column.n, draw.column.k));
-      RowNumbers[i] = static_cast<float>(DrawWhole(draw.row.n, draw.row.k));
-      ColumnNumbers[i] = static_cast<float>(static_cast<double>(ColumnNumbers[i]) * RowNumbers[i]);
-      board_.columnHeaders[i]->SetCaption(Text(ColumnNumbers[i]));
-      board_.rowHeaders[i]->SetCaption(Text(RowNumbers[i]));
-    }
-    return;
-  }
+  DrawHundredSquare(Sheet, operation, level);
   for (std::size_t i = 0; i < kBoardSize; ++i) {
-    ColumnNumbers[i] = static_cast<float>(DrawWhole(draw.column.n, draw.column.k));
-    board_.columnHeaders[i]->SetCaption(Text(ColumnNumbers[i]));
-  }
-  for (std::size_t k = 0; k < kBoardSize; ++k) {
-    RowNumbers[k] = static_cast<float>(DrawWhole(draw.row.n, draw.row.k));
-    board_.rowHeaders[k]->SetCaption(Text(RowNumbers[k]));
-  }
-}
-
-float HundredSquareDrill::RightValue(int operation, float columnNumber, float rowNumber) {
-  const double column = columnNumber;
-  const double row = rowNumber;
-  switch (operation) {
-    case kAddition:
-      return static_cast<float>(column + row);
-    case kSubtraction:
-      return static_cast<float>(column - row);
-    case kMultiplication:
-      return static_cast<float>(column * row);
-    default:
-      // A row number of 0 (only before the first start) gives the quotient 0.
-      return static_cast<float>(WholeDivide(column, row));
+    board_.columnHeaders[i]->SetCaption(Text(Sheet.ColumnNumbers[i]));
+    board_.rowHeaders[i]->SetCaption(Text(Sheet.RowNumbers[i]));
   }
 }
 
 void HundredSquareDrill::GradeBody() {
   // The operation is read again now; the level is not.
-  const int operation = std::clamp(SelectedOption(), 0, 3);
-  const bool needsText = operation == kAddition || operation == kSubtraction;
-  for (std::size_t r = 0; r < kBoardSize; ++r) {
-    for (std::size_t c = 0; c < kBoardSize; ++c) {
-      CorrectAnswers[r][c] = RightValue(operation, ColumnNumbers[c], RowNumbers[r]);
-    }
-  }
-  const BoardGrading grading = GradeCells(CorrectAnswers, board_.Texts(), needsText);
+  const BoardGrading grading = GradeHundredSquare(Sheet, SelectedOperation(), board_.Texts());
   Score = grading.score;
-  board_.WriteCorrections(CorrectAnswers, grading);
+  board_.WriteCorrections(Sheet.CorrectAnswers, grading);
 }
 
 }  // namespace drills

@@ -19,22 +19,17 @@
 #include "drills/common/drill_window.h"
 #include "drills/hundred_square/board_rules.h"
 #include "drills/hundred_square/hundred_board.h"
+#include "drills/hundred_square/hundred_square_rules.h"
 #include "platform/controls.h"
 
 namespace drills {
 
 class HundredSquareDrill final : public DrillWindow {
  public:
-  // The options of Frame1, by index.
-  enum Operation { kAddition = 0, kSubtraction = 1, kMultiplication = 2, kDivision = 3 };
-
   explicit HundredSquareDrill(std::function<void()> showMenu);
 
   // --- window-level fields, 0 when the window object is made; they survive closing ---
-  std::array<float, kBoardSize> ColumnNumbers{};  // index = column, shown in Label1(i)
-  std::array<float, kBoardSize> RowNumbers{};     // index = row, shown in Label2(k)
-  // CorrectAnswers[k][i]: the right value of the cell in row k, column i.
-  std::array<std::array<float, kBoardSize>, kBoardSize> CorrectAnswers{};
+  HundredSquareSheet Sheet;  // ColumnNumbers, RowNumbers, CorrectAnswers
 
   // --- the board's controls, nullptr while the window is closed ---
   platform::MultiLineBox* CellBox(int row, int column) const { return board_.CellBox(row, column); }
@@ -48,9 +43,6 @@ class HundredSquareDrill final : public DrillWindow {
   platform::Label* InstructionLabel() const override { return board_.label; }
   platform::Label* TitleLabel() const { return board_.title; }
 
-  // The right value of a cell under an operation, as grading works it out and stores it.
-  static float RightValue(int operation, float columnNumber, float rowNumber);
-
  protected:
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
@@ -58,7 +50,8 @@ class HundredSquareDrill final : public DrillWindow {
   void GradeBody() override;
 
  private:
-  void DrawHeaders(int operation, int level);
+  // The operation whose option is selected now.
+  HundredSquareOperation SelectedOperation() const;
 
   HundredBoard board_;
 };
