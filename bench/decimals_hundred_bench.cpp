@@ -1,6 +1,6 @@
-// Vertical multiplication and the hundred-square game: opening each window, a start and a
-// grading of each, against a bare Qt window shown by the same harness. Each repetition times
-// one run, so the median and the max below are those of single runs.
+// Vertical multiplication: opening the window, a start and a grading, against a bare Qt window
+// shown by the same harness (the hundred-square boards are in hundred_square_bench). Each
+// repetition times one run, so the median and the max below are those of single runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "drills/decimals/vertical_multiplication.h"
-#include "drills/hundred_square/hundred_square.h"
 #include "platform/controls.h"
 #include "platform/look.h"
 #include "platform/random.h"
@@ -74,55 +73,6 @@ void BM_Form4Grade(benchmark::State& state) {
   form.Close();
 }
 
-// --- HundredSquareDrill ---
-
-void BM_Form10Open(benchmark::State& state) {
-  drills::HundredSquareDrill form([] {});
-  for (auto _ : state) {
-    form.Show();
-    Settle();
-    state.PauseTiming();
-    form.Close();
-    Settle();
-    state.ResumeTiming();
-  }
-}
-
-// The heaviest start: every cell holds a red correction that the start empties and recolours.
-void BM_Form10Start(benchmark::State& state) {
-  drills::HundredSquareDrill form([] {});
-  form.Show();
-  SelectOption(form, "Option4");
-  SelectOption(form, "Option7");
-  for (auto _ : state) {
-    state.PauseTiming();
-    form.GradeDrill();
-    Settle();
-    state.ResumeTiming();
-    form.StartDrill();
-  }
-  form.Close();
-}
-
-// The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
-void BM_Form10GradeAllWrong(benchmark::State& state) {
-  drills::HundredSquareDrill form([] {});
-  form.Show();
-  SelectOption(form, "Option3");
-  SelectOption(form, "Option7");
-  form.StartDrill();
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (int k = 0; k < drills::kBoardSize; ++k)
-      for (int i = 0; i < drills::kBoardSize; ++i)
-        platform::SetBoxText(form.CellBox(k, i), QStringLiteral("1"));
-    Settle();
-    state.ResumeTiming();
-    form.GradeDrill();
-  }
-  form.Close();
-}
-
 #define PERNO_RUNS(bm)                                                                  \
   BENCHMARK(bm)                                                                         \
       ->Iterations(1)                                                                   \
@@ -135,9 +85,6 @@ PERNO_RUNS(BM_BareWindowOpen);
 PERNO_RUNS(BM_Form4Open);
 PERNO_RUNS(BM_Form4Start);
 PERNO_RUNS(BM_Form4Grade);
-PERNO_RUNS(BM_Form10Open);
-PERNO_RUNS(BM_Form10Start);
-PERNO_RUNS(BM_Form10GradeAllWrong);
 
 }  // namespace
 

@@ -45,7 +45,8 @@ struct BoardLayout {
 
 // The controls of a board while its window is open; all nullptr while it is closed.
 struct HundredBoard {
-  BoardOf<platform::MultiLineBox*> cells{};                  // Text(r + 1)(c)
+  QWidget* cellLayer = nullptr;              // holds the cells, carrying their font and colours
+  BoardOf<platform::MultiLineBox*> cells{};  // Text(r + 1)(c)
   std::array<platform::Label*, kBoardSize> columnHeaders{};  // Label1(0) to Label1(9)
   platform::Label* corner = nullptr;                         // Label1(10)
   std::array<platform::Label*, kBoardSize> rowHeaders{};     // Label2(0) to Label2(9)
