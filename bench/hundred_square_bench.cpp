@@ -125,7 +125,8 @@ void BM_WordProblemPose(benchmark::State& state) {
   Settle();
   int cell = 0;
   for (auto _ : state) {
-    QTest::mouseClick(form.CellBox(cell / 10, cell % 10)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(drills::CellLayer::MouseTarget(form.CellBox(cell / 10, cell % 10)),
+                      Qt::LeftButton);
     Settle();
     cell = (cell + 1) % 100;
   }

@@ -1,7 +1,17 @@
 #include "drills/hundred_square/hundred_board.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <limits>
 #include <ranges>
 
 #include "drills/common/numbers.h"
@@ -10,7 +20,6 @@ namespace drills {
 namespace {
 
 using platform::Gothic;
-using platform::Look;
 using platform::Mincho;
 using platform::Twips;
 
@@ -33,17 +42,9 @@ Twips Sized(Twips at, const std::vector<SizeException>& sizes, int row, int colu
   return at;
 }
 
-// A cell's text is written straight into its document: a hundred cells written through the
-// edit widget's own setPlainText take about twice as long, enough to make a grading of the
-// whole board cost most of a frame. The centring lives in the document and stays. A cell holds
-// one line here, so there is no line break to convert.
-void SetCellText(platform::MultiLineBox* cell, const QString& text) {
-  cell->document()->setPlainText(text);
-}
-
 // Recolouring a box changes its palette and repaints it: a box that has the colour already is
 // left as it is.
-void SetCellColour(platform::MultiLineBox* cell, QColor colour) {
+void SetCellColour(QWidget* cell, QColor colour) {
   if (platform::TextColour(cell) != colour) platform::SetTextColour(cell, colour);
 }
 
@@ -57,7 +58,167 @@ void SetColours(QWidget* w, QColor face, QColor text) {
   w->setPalette(palette);
 }
 
+bool HasLineBreak(const QString& text) {
+  return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// The one-line cells draw the square frame of a multi-line box, so that neighbouring cells
+// share their border lines as a grid (a one-line box of the style has rounded corners).
+class SquareFrameStyle final : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelLineEdit) {
+      painter->fillRect(option->rect, option->palette.base());
+      QProxyStyle::drawPrimitive(PE_Frame, option, painter, widget);
+      return;
+    }
+    if (element == PE_FrameLineEdit) element = PE_Frame;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
+
+QStyle* SquareFrames() {
+  static QPointer<SquareFrameStyle> style;
+  if (!style) {
+    style = new SquareFrameStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// A cell while its text is one line. Enter makes a line break, as in the multi-line box the
+// cell then turns into; focus by Tab leaves the cursor where it was (a one-line box would
+// select all its text), as a multi-line box does.
+class LineCell final : public QLineEdit {
+ public:
+  explicit LineCell(QWidget* parent) : QLineEdit(parent) {
+    setStyle(SquareFrames());
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setMaxLength(std::numeric_limits<int>::max());  // any text, of any length
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()) {
+      insert(QStringLiteral("\n"));
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
+    QLineEdit::focusInEvent(event);
+    if (!selected && hasSelectedText()) setCursorPosition(cursor);
+  }
+};
+
 }  // namespace
+
+// --- the cell layer ---
+
+CellLayer::CellLayer(QWidget* window, const BoardLayout& layout) : QWidget(window) {
+  setGeometry(window->rect());
+  setFont(platform::MakeFont(Gothic(9)));
+  SetColours(this, layout.cellFace.value_or(platform::kSystemWindow), platform::kSystemText);
+  lower();
+  const int cellTop = layout.headerTop + kStepDown;
+  for (int r = 0; r < kBoardSize; ++r) {
+    const QByteArray rowName = QByteArray("Text") + QByteArray::number(r + 1);
+    for (int c = 0; c < kBoardSize; ++c) {
+      const Twips at =
+          Sized({kLeft + kStepAcross * c, cellTop + kStepDown * r, kCellWidth, kCellHeight},
+                layout.cellSizes, r, c, false);
+      auto* cell = new LineCell(this);
+      cell->setObjectName(platform::ArrayName(rowName.constData(), c));
+      cell->setGeometry(platform::ToPixels(at));
+      connect(cell, &QLineEdit::textChanged, this, [this, r, c](const QString& text) {
+        if (HasLineBreak(text)) TurnMultiLine(r, c);
+      });
+      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
+    }
+  }
+  if (layout.firstCellRedOnWhite) SetColours(Cell(0, 0), platform::kWhite, platform::kRed);
+}
+
+QWidget* CellLayer::MouseTarget(QWidget* cell) {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(cell)) return box->viewport();
+  return cell;
+}
+
+bool CellLayer::CellOf(const QObject* target, int& row, int& column) const {
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      if (MouseTarget(Cell(r, c)) == target) {
+        row = r;
+        column = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CellLayer::WatchMouse(QObject* filter) {
+  mouseFilters_.push_back(filter);
+  for (QWidget* cell : cells_ | std::views::join) MouseTarget(cell)->installEventFilter(filter);
+}
+
+void CellLayer::ChainFocus(QWidget* after) {
+  focusAfter_ = after;
+  QWidget* previous = after;
+  for (int r = kBoardSize - 1; r >= 0; --r) {
+    for (int c = kBoardSize - 1; c >= 0; --c) {
+      QWidget* cell = Cell(r, c);
+      if (previous) QWidget::setTabOrder(previous, cell);
+      previous = cell;
+    }
+  }
+}
+
+QString CellLayer::Text(const QWidget* cell) { return platform::BoxText(cell); }
+
+void CellLayer::SetText(int row, int column, const QString& text) {
+  QWidget* cell = Cell(row, column);
+  if (auto* line = qobject_cast<QLineEdit*>(cell)) {
+    line->setText(text);  // a line break turns the cell into a multi-line box
+    if (qobject_cast<QLineEdit*>(Cell(row, column))) line->setCursorPosition(0);
+    return;
+  }
+  // Written straight into the document: through the edit widget's own setPlainText a hundred
+  // cells take about twice as long. The centring lives in the document and stays.
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  static_cast<QPlainTextEdit*>(cell)->document()->setPlainText(plain);
+}
+
+void CellLayer::TurnMultiLine(int row, int column) {
+  auto* line = static_cast<QLineEdit*>(Cell(row, column));
+  auto* box = new platform::MultiLineBox(this);
+  box->setObjectName(line->objectName());
+  box->setGeometry(line->geometry());
+  box->SetAlignment(Qt::AlignHCenter);
+  if (line->testAttribute(Qt::WA_SetPalette)) box->setPalette(line->palette());
+  const QString text = line->text();
+  QString before = text.left(line->cursorPosition());
+  before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  box->SetText(text);
+  QTextCursor cursor = box->textCursor();
+  cursor.setPosition(static_cast<int>(before.size()));
+  box->setTextCursor(cursor);
+
+  cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = box;
+  for (QObject* filter : mouseFilters_) box->viewport()->installEventFilter(filter);
+  ChainFocus(focusAfter_);
+  box->show();
+  if (line->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+  line->hide();
+  line->disconnect(this);
+  line->deleteLater();  // it may be in the middle of handling the key that made the break
+}
+
+// --- the board ---
 
 HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
                         QWidget* tabAfter) {
@@ -84,30 +245,7 @@ HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
         platform::AddLabel(window, platform::ArrayName("Label2", r), at, {}, layout.rowHeaderLook);
   }
 
-  // The cells stand in one transparent layer over the whole window, beneath every other
-  // control, which carries their font and colours: a hundred cells that inherit them are made
-  // and shown in about three quarters of the time that a hundred cells with a font and a palette
-  // of their own take.
-  QWidget* layer = new QWidget(window);
-  layer->setGeometry(window->rect());
-  layer->setFont(platform::MakeFont(Gothic(9)));
-  SetColours(layer, layout.cellFace.value_or(platform::kSystemWindow), platform::kSystemText);
-  layer->lower();
-  board.cellLayer = layer;
-  for (int r = 0; r < kBoardSize; ++r) {
-    const QByteArray rowName = QByteArray("Text") + QByteArray::number(r + 1);
-    for (int c = 0; c < kBoardSize; ++c) {
-      const Twips at =
-          Sized({kLeft + kStepAcross * c, cellTop + kStepDown * r, kCellWidth, kCellHeight},
-                layout.cellSizes, r, c, false);
-      auto* cell = new platform::MultiLineBox(layer);
-      cell->setObjectName(platform::ArrayName(rowName.constData(), c));
-      cell->setGeometry(platform::ToPixels(at));
-      cell->SetAlignment(Qt::AlignHCenter);
-      board.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
-    }
-  }
-  if (layout.firstCellRedOnWhite) SetColours(board.CellBox(0, 0), platform::kWhite, platform::kRed);
+  board.cells = new CellLayer(window, layout);
 
   board.label =
       platform::AddLabel(window, QStringLiteral("Label3"), layout.labelAt, {}, layout.labelLook);
@@ -119,22 +257,17 @@ HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
                            platform::Decoration::Kind::FilledSquare, QColor(255, 128, 128));
   }
 
-  // Focus order: the bottom-right cell first, leftwards along each row, bottom row to top row.
-  QWidget* previous = tabAfter;
-  for (int r = kBoardSize - 1; r >= 0; --r) {
-    for (int c = kBoardSize - 1; c >= 0; --c) {
-      QWidget* cell = board.CellBox(r, c);
-      if (previous) QWidget::setTabOrder(previous, cell);
-      previous = cell;
-    }
-  }
+  board.cells->ChainFocus(tabAfter);
   return board;
 }
 
 CellTexts HundredBoard::Texts() const {
   CellTexts texts;
-  for (std::size_t r = 0; r < kBoardSize; ++r) {
-    for (std::size_t c = 0; c < kBoardSize; ++c) texts[r][c] = platform::BoxUtf8(cells[r][c]);
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+          CellLayer::Text(CellBox(r, c)).toStdString();
+    }
   }
   return texts;
 }
@@ -142,31 +275,36 @@ CellTexts HundredBoard::Texts() const {
 void HundredBoard::ClearCells(QColor textColour) const {
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
-      if (!CellBox(r, c)->document()->isEmpty()) SetCellText(CellBox(r, c), {});
+      if (!CellLayer::Text(CellBox(r, c)).isEmpty()) cells->SetText(r, c, {});
     }
   }
   // Every cell takes the colour from the layer: the layer gets it, and a cell with a colour of
   // its own (a red correction, the game's first cell) gives its own up. The game's first cell
-  // keeps a white face so, the system's window colour that the layer gives.
-  if (platform::TextColour(cellLayer) != textColour) {
-    QPalette palette = cellLayer->palette();
+  // keeps a white face so: the system's window colour, which the layer gives.
+  if (platform::TextColour(cells) != textColour) {
+    QPalette palette = cells->palette();
     palette.setColor(QPalette::Text, textColour);
     palette.setColor(QPalette::WindowText, textColour);
-    cellLayer->setPalette(palette);
+    cells->setPalette(palette);
   }
-  for (platform::MultiLineBox* cell : cells | std::views::join) {
-    if (cell->testAttribute(Qt::WA_SetPalette)) cell->setPalette(QPalette());
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      QWidget* cell = CellBox(r, c);
+      if (cell->testAttribute(Qt::WA_SetPalette)) cell->setPalette(QPalette());
+    }
   }
 }
 
 void HundredBoard::WriteCorrections(const BoardOf<float>& answers,
                                     const BoardGrading& grading) const {
   const QColor red(kCorrectionColour.red, kCorrectionColour.green, kCorrectionColour.blue);
-  for (std::size_t c = 0; c < kBoardSize; ++c) {
-    for (std::size_t r = 0; r < kBoardSize; ++r) {
-      if (grading.right[r][c]) continue;
-      SetCellText(cells[r][c], QString::fromStdString(NumberText(answers[r][c])));
-      SetCellColour(cells[r][c], red);
+  for (int c = 0; c < kBoardSize; ++c) {
+    for (int r = 0; r < kBoardSize; ++r) {
+      const auto row = static_cast<std::size_t>(r);
+      const auto column = static_cast<std::size_t>(c);
+      if (grading.right[row][column]) continue;
+      cells->SetText(r, c, QString::fromStdString(NumberText(answers[row][column])));
+      SetCellColour(CellBox(r, c), red);
     }
   }
 }

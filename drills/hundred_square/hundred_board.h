@@ -43,10 +43,46 @@ struct BoardLayout {
   platform::Look labelLook;
 };
 
+// The cells of a board, in one transparent layer over the window, beneath every other control,
+// which carries their font and colours. A cell is a one-line box as long as its text is one
+// line; its first line break (Enter, a paste, a text written into it) turns it into a
+// multi-line box with the same name, place, text, colours, cursor and focus. A hundred one-line
+// boxes that inherit their looks are made and shown in about a quarter of the time that a
+// hundred multi-line boxes with looks of their own take.
+class CellLayer final : public QWidget {
+ public:
+  CellLayer(QWidget* window, const BoardLayout& layout);
+
+  // Cell (row, column): a QLineEdit, or a platform::MultiLineBox once it holds a line break.
+  QWidget* Cell(int row, int column) const {
+    return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+  }
+  // The widget a cell's mouse events arrive at: the cell, or a multi-line box's viewport.
+  static QWidget* MouseTarget(QWidget* cell);
+  // The row and column of the cell whose mouse target `target` is; false for any other widget.
+  bool CellOf(const QObject* target, int& row, int& column) const;
+  // Installs `filter` on every cell's mouse target, also on the boxes that cells turn into.
+  void WatchMouse(QObject* filter);
+  // The focus order: after `after` (when given) the bottom-right cell, then leftwards along each
+  // row and from the bottom row up, so that the top-left cell is the last stop.
+  void ChainFocus(QWidget* after);
+
+  // A cell's text (a line break as CR LF), and writing one (the cursor at its start, so that
+  // the start of a long text stands in view).
+  static QString Text(const QWidget* cell);
+  void SetText(int row, int column, const QString& text);
+
+ private:
+  void TurnMultiLine(int row, int column);
+
+  BoardOf<QWidget*> cells_{};
+  QWidget* focusAfter_ = nullptr;
+  std::vector<QObject*> mouseFilters_;
+};
+
 // The controls of a board while its window is open; all nullptr while it is closed.
 struct HundredBoard {
-  QWidget* cellLayer = nullptr;              // holds the cells, carrying their font and colours
-  BoardOf<platform::MultiLineBox*> cells{};  // Text(r + 1)(c)
+  CellLayer* cells = nullptr;                                // Text(r + 1)(c)
   std::array<platform::Label*, kBoardSize> columnHeaders{};  // Label1(0) to Label1(9)
   platform::Label* corner = nullptr;                         // Label1(10)
   std::array<platform::Label*, kBoardSize> rowHeaders{};     // Label2(0) to Label2(9)
@@ -54,9 +90,7 @@ struct HundredBoard {
   platform::Label* title = nullptr;                          // Label6
   std::array<platform::Decoration*, 5> squares{};            // Shape5(0) to Shape5(4)
 
-  platform::MultiLineBox* CellBox(int row, int column) const {
-    return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
-  }
+  QWidget* CellBox(int row, int column) const { return cells->Cell(row, column); }
 
   // Every cell's text (UTF-8; a line break as CR LF).
   CellTexts Texts() const;

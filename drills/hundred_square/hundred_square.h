@@ -32,7 +32,8 @@ class HundredSquareDrill final : public DrillWindow {
   HundredSquareSheet Sheet;  // ColumnNumbers, RowNumbers, CorrectAnswers
 
   // --- the board's controls, nullptr while the window is closed ---
-  platform::MultiLineBox* CellBox(int row, int column) const { return board_.CellBox(row, column); }
+  // A QLineEdit, or a platform::MultiLineBox once its text holds a line break.
+  QWidget* CellBox(int row, int column) const { return board_.CellBox(row, column); }
   platform::Label* ColumnHeaderLabel(int column) const {
     return board_.columnHeaders.at(static_cast<std::size_t>(column));
   }

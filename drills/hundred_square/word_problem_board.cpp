@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
-#include <unordered_map>
 #include <utility>
 
 #include "drills/common/frame_table.h"
@@ -11,18 +10,14 @@
 
 namespace drills {
 
-// Watches the cells' viewports, which take their mouse events: a left-button press and its
-// release within the same cell make a click, whether or not the cell had the focus already.
-// The events go on to the cell, which places its cursor as usual.
+// Watches the cells' mouse events: a left-button press and its release within the same cell
+// make a click, whether or not the cell had the focus already. The events go on to the cell,
+// which places its cursor as usual.
 class CellClicks final : public QObject {
  public:
-  CellClicks(QObject* parent, std::function<void(int, int)> click)
-      : QObject(parent), click_(std::move(click)) {}
-
-  void Watch(platform::MultiLineBox* cell, int row, int column) {
-    QWidget* viewport = cell->viewport();
-    cells_[viewport] = {row, column};
-    viewport->installEventFilter(this);
+  CellClicks(CellLayer* cells, std::function<void(int, int)> click)
+      : QObject(cells), cells_(cells), click_(std::move(click)) {
+    cells->WatchMouse(this);
   }
 
  protected:
@@ -35,19 +30,18 @@ class CellClicks final : public QObject {
       pressed_ = watched;
       return false;
     }
-    const bool click = pressed_ == watched &&
-                       static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool within =
+        static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool click = pressed_ == watched && within;
     pressed_ = nullptr;
-    if (click) {
-      const auto [row, column] = cells_.at(watched);
-      click_(row, column);
-    }
+    int row = 0, column = 0;
+    if (click && cells_->CellOf(watched, row, column)) click_(row, column);
     return false;
   }
 
  private:
+  CellLayer* cells_;
   std::function<void(int, int)> click_;
-  std::unordered_map<QObject*, std::pair<int, int>> cells_;
   QObject* pressed_ = nullptr;
 };
 
@@ -97,11 +91,8 @@ WordProblemBoard::WordProblemBoard(std::function<void()> showMenu)
 
 void WordProblemBoard::BuildSheet(platform::FormWidget* window) {
   controls_.board = BuildBoard(window, WordProblemLayout(), StartButton());
-  controls_.clicks =
-      new CellClicks(window, [this](int row, int column) { PoseWordProblem(row, column); });
-  for (int r = 0; r < kBoardSize; ++r) {
-    for (int c = 0; c < kBoardSize; ++c) controls_.clicks->Watch(CellBox(r, c), r, c);
-  }
+  controls_.clicks = new CellClicks(controls_.board.cells,
+                                    [this](int row, int column) { PoseWordProblem(row, column); });
 }
 
 void WordProblemBoard::ForgetSheet() { controls_ = {}; }

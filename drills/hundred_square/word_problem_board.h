@@ -27,9 +27,8 @@ class WordProblemBoard final : public DrillWindow {
   void PoseWordProblem(int row, int column);
 
   // --- the board's controls, nullptr while the window is closed ---
-  platform::MultiLineBox* CellBox(int row, int column) const {
-    return controls_.board.CellBox(row, column);
-  }
+  // A QLineEdit, or a platform::MultiLineBox once its text holds a line break.
+  QWidget* CellBox(int row, int column) const { return controls_.board.CellBox(row, column); }
   platform::Label* ColumnHeaderLabel(int column) const {
     return controls_.board.columnHeaders.at(static_cast<std::size_t>(column));
   }

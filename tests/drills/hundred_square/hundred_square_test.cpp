@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -54,8 +58,8 @@ class HundredSquareDrillTest : public test_support::DrillFixture<HundredSquareDr
     test_support::ScriptDraws(draws);
     DrillFixture::Start();
   }
-  platform::MultiLineBox* Cell(int row, int column) { return drill().CellBox(row, column); }
-  QString CellText(int row, int column) { return Cell(row, column)->toPlainText(); }
+  QWidget* Cell(int row, int column) { return drill().CellBox(row, column); }
+  QString CellText(int row, int column) { return platform::BoxText(Cell(row, column)); }
   void TypeKeys(int row, int column, const std::string& text) {
     QTest::keyClicks(Cell(row, column), QString::fromStdString(text));
   }
@@ -69,16 +73,16 @@ TEST_F(HundredSquareDrillTest, HundredCellsStandInTheirRowsAndColumns) {
   for (int k = 0; k < kBoardSize; ++k) {
     for (int i = 0; i < kBoardSize; ++i) {
       const QString name = QStringLiteral("Text%1(%2)").arg(k + 1).arg(i);
-      const auto* cell = Find<platform::MultiLineBox>(name);
+      // A one-line box until its text gets a line break.
+      const auto* cell = Find<QLineEdit>(name);
       ASSERT_EQ(cell, Cell(k, i)) << name.toStdString();
       EXPECT_EQ(cell->geometry(), platform::ToPixels({1080 + 600 * i, 1800 + 360 * k, 615, 375}))
           << name.toStdString();
-      EXPECT_TRUE(cell->toPlainText().isEmpty());
+      EXPECT_TRUE(cell->text().isEmpty());
       EXPECT_EQ(cell->font().family(), platform::FamilyName(platform::Typeface::Gothic));
       EXPECT_DOUBLE_EQ(cell->font().pointSizeF(), 9.0);
       EXPECT_TRUE(cell->font().bold());
-      EXPECT_EQ(cell->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
-                Qt::AlignHCenter);
+      EXPECT_EQ(cell->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
       const bool first = k == 0 && i == 0;
       EXPECT_EQ(platform::TextColour(cell), first ? platform::kRed : platform::kSystemText);
       EXPECT_EQ(platform::FaceColour(cell), first ? platform::kWhite : platform::kSystemWindow);
@@ -224,6 +228,52 @@ TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
   EXPECT_EQ(next, board.CellBox(9, 8));
 }
 
+// A cell is a one-line box until its first line break, which turns it into a multi-line box
+// that takes its place in every respect.
+TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
+  platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9390, 8445,
+                              QColor(192, 255, 255));
+  QPushButton* before = platform::AddButton(&window, QStringLiteral("Command1"),
+                                            {7680, 720, 855, 375}, QStringLiteral("start"));
+  drills::BoardLayout layout;
+  layout.headerTop = 1440;
+  const drills::HundredBoard board = drills::BuildBoard(&window, layout, before);
+  window.show();
+  QApplication::setActiveWindow(&window);
+
+  QWidget* line = board.CellBox(4, 5);
+  platform::SetTextColour(line, platform::kRed);
+  line->setFocus();
+  QTest::keyClicks(line, QStringLiteral("12"));
+  QTest::keyClick(line, Qt::Key_Return);
+  auto* box = qobject_cast<platform::MultiLineBox*>(board.CellBox(4, 5));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->objectName(), QStringLiteral("Text5(5)"));
+  EXPECT_EQ(box->geometry(), platform::ToPixels({4080, 3240, 615, 375}));
+  EXPECT_EQ(platform::TextColour(box), platform::kRed);
+  EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 9.0);
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(line->isVisible());
+  QTest::keyClicks(box, QStringLiteral("3"));  // typed on, on the new line
+  EXPECT_EQ(platform::BoxText(box), QStringLiteral("12\r\n3"));
+  // It keeps its place in the focus order.
+  const auto nextFocus = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+    return w;
+  };
+  EXPECT_EQ(nextFocus(board.CellBox(4, 6)), box);
+  EXPECT_EQ(nextFocus(box), board.CellBox(4, 4));
+
+  // A text with a line break written into a cell turns it too; the old box goes.
+  platform::SetBoxText(board.CellBox(0, 0), QStringLiteral("7\r\n8"));
+  EXPECT_NE(qobject_cast<platform::MultiLineBox*>(board.CellBox(0, 0)), nullptr);
+  EXPECT_EQ(platform::BoxText(board.CellBox(0, 0)), QStringLiteral("7\r\n8"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Text5(5)")).size(), 1);
+}
+
 // --- start ---
 
 // Every operation and level: the corner's sign, the instruction, and both ends of each range
@@ -361,11 +411,16 @@ TEST_F(HundredSquareDrillTest, ACorrectionOverALongEntryStandsInView) {
   QTest::keyClick(Cell(3, 3), Qt::Key_Return);
   TypeKeys(3, 3, "5");
   Grade();
-  for (auto* cell : {Cell(2, 2), Cell(3, 3)}) {
-    EXPECT_EQ(cell->toPlainText(), QStringLiteral("1"));
-    EXPECT_EQ(cell->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(cell->verticalScrollBar()->value(), 0);
-  }
+  // The one-line cell shows the start of its text, the multi-line one its first line.
+  auto* line = qobject_cast<QLineEdit*>(Cell(2, 2));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("1"));
+  EXPECT_EQ(line->cursorPosition(), 0);
+  auto* box = qobject_cast<QPlainTextEdit*>(Cell(3, 3));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("1"));
+  EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(box->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(HundredSquareDrillTest, GradingAppliesTheOperationSelectedNow) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ const QColor kStartColour(0, 0, 64);
 
 class WordProblemBoardTest : public test_support::DrillFixture<WordProblemBoard> {
  protected:
-  platform::MultiLineBox* Cell(int row, int column) { return drill().CellBox(row, column); }
+  QWidget* Cell(int row, int column) { return drill().CellBox(row, column); }
   QString CellText(int row, int column) { return platform::BoxText(Cell(row, column)); }
   float Answer(int row, int column) {
     return drill()
@@ -53,11 +55,14 @@ class WordProblemBoardTest : public test_support::DrillFixture<WordProblemBoard>
     ASSERT_EQ(next, wholes.size());
     test_support::ScriptDraws(draws);
     ASSERT_TRUE(Cell(row, column)->isVisible());
-    QTest::mouseClick(Cell(row, column)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(drills::CellLayer::MouseTarget(Cell(row, column)), Qt::LeftButton);
   }
   // Types as the pupil does, key by key, at the end of the cell's text.
   void TypeKeys(int row, int column, const char* keys) {
-    Cell(row, column)->moveCursor(QTextCursor::End);
+    if (auto* line = qobject_cast<QLineEdit*>(Cell(row, column))) line->end(false);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(Cell(row, column))) {
+      box->moveCursor(QTextCursor::End);
+    }
     QTest::keyClicks(Cell(row, column), QString::fromLatin1(keys));
   }
 };
@@ -139,6 +144,10 @@ TEST_F(WordProblemBoardTest, CellsAreMultiLine) {
   Grade();
   EXPECT_EQ(CellText(3, 8), QStringLiteral("6\r\n9"));
   EXPECT_EQ(drill().Score, 1);
+  // The cell, a multi-line box now, still poses its problem when clicked.
+  ASSERT_NE(qobject_cast<QPlainTextEdit*>(Cell(3, 8)), nullptr);
+  ClickCell(3, 8, {59});
+  EXPECT_NE(Problem().indexOf(QStringLiteral("59問")), -1);
 }
 
 // --- start ---
@@ -222,8 +231,8 @@ TEST_F(WordProblemBoardTest, APressAndAReleaseInDifferentCellsPoseNothing) {
   ClickCell(4, 4, {5});
   const QString posed = Problem();
   // Pressed in one cell, released in another: no click.
-  QTest::mousePress(Cell(4, 4)->viewport(), Qt::LeftButton);
-  QTest::mouseRelease(Cell(4, 5)->viewport(), Qt::LeftButton);
+  QTest::mousePress(drills::CellLayer::MouseTarget(Cell(4, 4)), Qt::LeftButton);
+  QTest::mouseRelease(drills::CellLayer::MouseTarget(Cell(4, 5)), Qt::LeftButton);
   EXPECT_EQ(Problem(), posed);
   EXPECT_EQ(Answer(4, 4), 78.0f);  // radius 5: 78.5 cut
   EXPECT_EQ(Answer(4, 5), 0.0f);
