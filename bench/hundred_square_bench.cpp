@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "drills/hundred_square/hundred_square.h"
@@ -183,11 +185,28 @@ PERNO_RUNS(BM_WordProblemGrade);
 
 }  // namespace
 
+// The first opening of a board in the process also loads the faces, the style's caches and the
+// picture, which in the program the splash window and the menu have mostly done before any
+// board opens. It is timed once here, apart, and the repeated runs below start warm.
+template <typename Board>
+void FirstOpening(const char* name) {
+  Board form([] {});
+  QElapsedTimer timer;
+  timer.start();
+  form.Show();
+  Settle();
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  std::printf("first opening in the process, %s: %.1f ms\n", name, ms);
+  CloseAndDelete(form);
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication app(argc, argv);
   platform::ReseedRandom(1);
+  FirstOpening<drills::HundredSquareDrill>("hundred-square game");
+  FirstOpening<drills::WordProblemBoard>("word-problem board");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

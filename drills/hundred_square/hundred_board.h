@@ -94,7 +94,7 @@ struct HundredBoard {
 
   // Every cell's text (UTF-8; a line break as CR LF).
   CellTexts Texts() const;
-  // Column by column, empties the ten cells of a column and then gives them the text colour.
+  // Empties every cell and gives every cell the text colour (red corrections included).
   void ClearCells(QColor textColour) const;
   // Overwrites every wrong cell with NumberText of its stored answer, in the correction colour.
   void WriteCorrections(const BoardOf<float>& answers, const BoardGrading& grading) const;

@@ -241,6 +241,15 @@ TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
   window.show();
   QApplication::setActiveWindow(&window);
 
+  // Focus by Tab leaves the cursor where it was, as in a multi-line box: nothing is selected.
+  auto* other = qobject_cast<QLineEdit*>(board.CellBox(2, 2));
+  ASSERT_NE(other, nullptr);
+  other->setText(QStringLiteral("345"));
+  other->setCursorPosition(1);
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(other->hasSelectedText());
+  EXPECT_EQ(other->cursorPosition(), 1);
+
   QWidget* line = board.CellBox(4, 5);
   platform::SetTextColour(line, platform::kRed);
   line->setFocus();
