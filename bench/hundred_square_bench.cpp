@@ -17,6 +17,7 @@
 #include "drills/hundred_square/word_problem_board.h"
 #include "platform/controls.h"
 #include "platform/random.h"
+#include "platform/style.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ void FirstOpening(const char* name) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::InstallProgramStyle();
   QApplication app(argc, argv);
   platform::ReseedRandom(1);
   FirstOpening<drills::HundredSquareDrill>("hundred-square game");

@@ -15,6 +15,7 @@
 #include <ranges>
 
 #include "drills/common/numbers.h"
+#include "platform/style.h"
 
 namespace drills {
 namespace {
@@ -63,9 +64,12 @@ bool HasLineBreak(const QString& text) {
 }
 
 // The one-line cells draw the square frame of a multi-line box, so that neighbouring cells
-// share their border lines as a grid (a one-line box of the style has rounded corners).
+// share their border lines as a grid (the program's one-line boxes have rounded corners).
+// Everything else they draw in the program's style.
 class SquareFrameStyle final : public QProxyStyle {
  public:
+  SquareFrameStyle() : QProxyStyle(new platform::ProgramStyle) {}
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_PanelLineEdit) {
@@ -78,6 +82,7 @@ class SquareFrameStyle final : public QProxyStyle {
   }
 };
 
+// One style for every cell of every board, made with the first board.
 QStyle* SquareFrames() {
   static QPointer<SquareFrameStyle> style;
   if (!style) {
