@@ -1,8 +1,10 @@
 #include "drills/hundred_square/word_problem_board.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QObject>
+#include <limits>
 #include <utility>
 
 #include "drills/common/frame_table.h"
@@ -80,6 +82,25 @@ const BoardLayout& WordProblemLayout() {
   return layout;
 }
 
+// Writes a text into the problem label whole. The label keeps its designed size; a sentence that
+// needs more lines than the label holds in the designed font is written a quarter point smaller
+// at a time until every line shows, so the end of a long problem is never cut off.
+void ShowWhole(platform::Label* label, const QString& text) {
+  const platform::Font designed = WordProblemLayout().labelLook.font;
+  QFont font = platform::MakeFont(designed);
+  const QRect room = label->contentsRect();
+  constexpr double kSmallestPoints = 6.0;
+  for (double points = designed.points; points >= kSmallestPoints; points -= 0.25) {
+    font.setPointSizeF(points);
+    const QRect needed = QFontMetrics(font).boundingRect(
+        QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2),
+        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    if (needed.height() <= room.height()) break;
+  }
+  label->setFont(font);
+  label->SetCaption(text);
+}
+
 // Label3 after a start.
 const char* const kStartText =
     "あおい はこを　おすともんだいが　でます、     このはこに　こたえてね！";
@@ -102,7 +123,7 @@ void WordProblemBoard::StartBody() {
   board.ClearCells(kCellTextColour);
   StartWordProblems(Sheet);
   board.corner->SetCaption(QString());
-  board.label->SetCaption(QString::fromUtf8(kStartText));
+  ShowWhole(board.label, QString::fromUtf8(kStartText));
   for (std::size_t c = 0; c < kBoardSize; ++c) {
     board.columnHeaders[c]->SetCaption(Utf8(NumberText(Sheet.FirstNumbers[c])));
   }
@@ -113,7 +134,7 @@ void WordProblemBoard::StartBody() {
 
 void WordProblemBoard::PoseWordProblem(int row, int column) {
   const std::string sentence = PoseProblem(Sheet, row, column);
-  if (ProblemLabel()) ProblemLabel()->SetCaption(Utf8(sentence));
+  if (ProblemLabel()) ShowWhole(ProblemLabel(), Utf8(sentence));
 }
 
 void WordProblemBoard::GradeBody() {

@@ -210,6 +210,33 @@ TEST_F(WordProblemBoardTest, AClickPosesTheCellsProblemAndTouchesNothingElse) {
   EXPECT_EQ(platform::TextColour(Cell(4, 3)), platform::kRed);
 }
 
+// Every problem shows whole in the problem label: the longest sentences are written smaller
+// rather than losing their last line, and the start text is written in the designed size again.
+TEST_F(WordProblemBoardTest, EveryProblemShowsWholeInTheProblemLabel) {
+  Start();
+  platform::Label* label = drill().ProblemLabel();
+  const QRect room = label->contentsRect();
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
+      const drills::WordProblemTemplate& t =
+          drills::WordProblemTemplates()[static_cast<std::size_t>(row)]
+                                        [static_cast<std::size_t>(column)];
+      std::vector<int> widest;  // the largest numbers, which make the longest sentence
+      for (const NumberMaking& m : {t.a, t.b}) {
+        if (m.source == NumberMaking::Source::kDrawn) widest.push_back(m.k + m.n - 1);
+      }
+      ClickCell(row, column, widest);
+      const QRect needed = QFontMetrics(label->font()).boundingRect(
+          QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+          Problem());
+      EXPECT_LE(needed.height(), room.height()) << row << " " << column;
+      EXPECT_GE(label->font().pointSizeF(), 6.0) << row << " " << column;
+    }
+  }
+  Start();
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
+}
+
 TEST_F(WordProblemBoardTest, EveryClickPosesAfreshAlsoInTheFocusedCell) {
   Start();
   ClickCell(4, 3, {2});  // 360 in 2 equal parts
