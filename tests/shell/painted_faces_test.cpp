@@ -1,6 +1,6 @@
 // What every window paints, read from its pixels rather than from its palette: each button's
 // flat face, thin border, caption face and pressed state; the faces of option buttons, groups and
-// labels; the text colour of text boxes.
+// labels; the text colour of text boxes and of labels with a coloured text.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -34,6 +34,9 @@ const QColor kScoreLilac(255, 192, 255);  // score label Label9
 const QColor kPaleGreen(192, 255, 192);
 const QColor kYellow(255, 255, 128);
 const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kBoardCyan(192, 255, 255);  // the drill windows' colour
 
 // Groups of windows by their designed names.
 constexpr const char* kEveryDrill =
@@ -81,6 +84,7 @@ std::vector<Face> Faces() {
       {"Form13", "Label4(0)", QColor(255, 192, 192)},
       {"Form13", "Text1(4)", QColor(128, 255, 255)},
       {"Form13", "Text1(5)", QColor(128, 255, 128)},
+      {"Form13", "Label4(1)", QColor(128, 255, 255)},
       {"Form13", "Label4(3)", QColor(128, 255, 128)},
       // The drill window's frame.
       {"Form2 Form3 Form4 Form5 Form6 Form7 Form9 Form10 Form11 Form12", "Command1", kLilac,
@@ -101,12 +105,77 @@ std::vector<Face> Faces() {
       {kLargeClock, "Label9", kScoreLilac},
       {"Form2 Form3 Form4 Form5 Form8 Form9 Form12", "Label7(2)", kWhite},
       {"Form5 Form6 Form7 Form10 Form11", "Label7(0)", kWhite},
-      // The sheets.
+      // The sheets. The fraction sheets: white operands, signs and boxes, red corrections, a blue
+      // instruction, pale green strips under the answers.
+      {"Form2 Form3", "Label11", kWhite, std::nullopt, kBlue},
+      {"Form2 Form3", "Label10(0)", kWhite},
+      {"Form2 Form3", "Label1(0)", kWhite},
+      {"Form2 Form3", "Label6(0)", kWhite},
+      {"Form2 Form3", "Text2(0)", kWhite, std::nullopt, kBlack},
+      {"Form2 Form3", "Text1(0)", kWhite, std::nullopt, kBlack},
+      {"Form2 Form3", "Label3(0)", kWhite, std::nullopt, kRed},
+      {"Form2 Form3", "Label9(0)", kWhite, std::nullopt, kRed},
       {"Form2", "Label8(1)", kPaleGreen},
       {"Form3", "Label8(8)", kPaleGreen},
+      {"Form8", "Label7(0)", kWhite},
+      {"Form8", "Label1(0)", kWhite},
+      {"Form8", "Label3(0)", kWhite},
+      {"Form8", "Label6(0)", kWhite},
+      {"Form8", "Text1(0)", kWhite, std::nullopt, kBlack},
+      {"Form8", "Label8(0)", kWhite, std::nullopt, kRed},
+      {"Form8", "Label16(0)", kWhite},
+      // Long division: white divisor and dividend, white boxes, red boxes for the corrections,
+      // a red hint.
+      {"Form5", "Label11(0)", kWhite},
+      {"Form5", "Label10(0)", kWhite},
+      {"Form5", "Text9(0)", kWhite, std::nullopt, kBlack},
+      {"Form5", "Text11(3)", kWhite, std::nullopt, kBlack},
+      {"Form5", "Text16(0)", kWhite, std::nullopt, kRed},
+      {"Form5", "Text22(0)", kWhite, std::nullopt, kRed},
+      {"Form5", "Label7(1)", kWhite, std::nullopt, kRed},
+      // Horizontal multiplication and division: green first and yellow second operands, white
+      // signs, white boxes, red corrections, a black instruction.
+      {"Form6", "Label1(0)", kPaleGreen},
+      {"Form6", "Label2(0)", kYellow},
+      {"Form6", "Label10(0)", kWhite},
+      {"Form6", "Label10(10)", kWhite},
+      {"Form6", "Text1(0)", kWhite, std::nullopt, kBlack},
+      {"Form6", "Label11(0)", kWhite, std::nullopt, kRed},
+      {"Form6", "Label3", kWhite, std::nullopt, kBlack},
+      // Order of operations: white operands, operators, brackets and boxes, red corrections and
+      // a red instruction.
+      {"Form7", "Label1(0)", kWhite},
+      {"Form7", "Label12(0)", kWhite},
+      {"Form7", "Label10(0)", kWhite},
+      {"Form7", "Label14(0)", kWhite},
+      {"Form7", "Text1(0)", kWhite, std::nullopt, kBlack},
+      {"Form7", "Label11(0)", kWhite, std::nullopt, kRed},
+      {"Form7", "Label3", kWhite, std::nullopt, kRed},
+      // The elevators: white title, numbers and signs, red corrections.
+      {"Form9 Form12", "Label6(5)", kWhite},
+      {"Form9 Form12", "Label3", kWhite},
+      {"Form9 Form12", "Label1(0)", kWhite},
+      {"Form9 Form12", "Label1(1)", kWhite},
+      {"Form9 Form12", "Label2(0)", kWhite},
+      {"Form9 Form12", "Text1(0)", kWhite, std::nullopt, kBlack},  // the system's colours
+      {"Form9 Form12", "Label9(0)", kWhite, std::nullopt, kRed},
+      // The division ladder: white divisors, brackets, dividend and last quotient, red corrections.
+      {"Form12", "Label1(8)", kWhite},
+      {"Form12", "Label2(11)", kWhite},
+      {"Form12", "Label1(7)", kWhite},
+      {"Form12", "Label1(16)", kWhite},
+      {"Form12", "Text1(6)", kWhite, std::nullopt, kBlack},
+      {"Form12", "Label9(6)", kWhite, std::nullopt, kRed},
       {"Form10", "Label1(0)", kPaleGreen},
       {"Form10", "Label2(0)", kYellow},
       {"Form10", "Text1(0)", kWhite, std::nullopt, kRed},
+      // The word-problem board: cells in the window's colour with the system's text colour,
+      // headers on the window's colour, the problem in red on white.
+      {"Form11", "Text1(0)", kBoardCyan, std::nullopt, kBlack},
+      {"Form11", "Text2(4)", kBoardCyan, std::nullopt, kBlack},
+      {"Form11", "Label1(0)", kBoardCyan},
+      {"Form11", "Label2(0)", kBoardCyan},
+      {"Form11", "Label3", kWhite, std::nullopt, kRed},
   };
 }
 
@@ -228,10 +297,13 @@ void ExpectButton(QPushButton* button, const Face& f) {
   }
 }
 
-// A text box writes in its text colour on its face.
+// A text box or label writes in its text colour on its face. A label that sizes itself to its
+// caption gets blanks around the digits, so that some face shows beside the strokes.
 void ExpectTextBox(QWidget* box, const Face& f) {
   const QString designed = platform::BoxText(box);
-  platform::SetBoxText(box, QStringLiteral("88"));
+  const auto* label = qobject_cast<platform::Label*>(box);
+  platform::SetBoxText(
+      box, label && label->AutoSize() ? QStringLiteral("   88   ") : QStringLiteral("88"));
   const QImage image = box->grab().toImage();
   platform::SetBoxText(box, designed);
   ExpectFilled(image, f.face, 3);
