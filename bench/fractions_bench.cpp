@@ -1,6 +1,7 @@
-// The fraction drills FractionAdditionDrill, FractionSubtractionDrill and FractionToDecimalDrill: opening each window, a start and a grading of
-// each, beside a bare window opened and closed by the same harness. Every sample is one
-// operation, so the median and the max ("worst") are those of single operations.
+// The fraction drills FractionAdditionDrill, FractionSubtractionDrill and FractionToDecimalDrill:
+// opening each window, a start and a grading of each, beside a bare window opened and closed by the
+// same harness. Every sample is one operation, so the median and the max ("worst") are those of
+// single operations.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,48 +1,52 @@
 #pragma once
-// The vertical decimal multiplication drill: fifteen column multiplications of decimals in three
-// rows of five, each a multiplicand over a multiplier over a rule, the product typed under the
-// rule; graded at 6 points a problem, out of 90.
+// VerticalMultiplicationDrill, the vertical decimal multiplication drill: fifteen column
+// multiplications of decimals in three rows of five, each a multiplicand over a multiplier over
+// a rule, the product typed under the rule; graded at 6 points a problem, out of 90. Its rules
+// are in vertical_multiplication_rules.h.
 
 #include <array>
-#include <cstdint>
 #include <functional>
 
 #include "drills/common/drill_window.h"
+#include "drills/decimals/vertical_multiplication_rules.h"
+#include "platform/controls.h"
 
 namespace drills {
 
 class VerticalMultiplicationDrill final : public DrillWindow {
  public:
-  static constexpr int kProblems = 15;
+  static constexpr int kProblems = kMultiplicationProblems;
 
   explicit VerticalMultiplicationDrill(std::function<void()> showMenu);
 
-  // --- window-level fields, 0 until the first start; they survive closing ---
-  std::array<float, kProblems> Multiplicands{};   // shown in Label1(i)
-  std::array<float, kProblems> Multipliers{};     // shown in Label2(i)
-  std::array<float, kProblems> CorrectAnswers{};  // product rounded to four decimals, Label14(i)
-  std::array<float, kProblems> PupilAnswers{};    // the pupil's product as read by grading
-  std::int16_t Counter = 0;
+  // The window-level fields of the sheet.
+  const VerticalMultiplicationSheet& Sheet() const { return sheet_; }
 
-  // --- sheet controls, nullptr while the window is closed ---
-  platform::Label* Label1(int i) const { return label1_.at(i); }         // multiplicand
-  platform::Label* Label2(int i) const { return label2_.at(i); }         // multiplier
-  platform::MultiLineBox* Text1(int i) const { return text1_.at(i); }    // the pupil's product
-  platform::Label* Label14(int i) const { return label14_.at(i); }       // correct product, red
-  platform::Label* Label3() const { return label3_; }                    // the static hint
+  // --- sheet controls, nullptr while the window is closed; i is a problem, 0 to 14 ---
+  platform::Label* MultiplicandLabel(int i) const { return controls_.multiplicands.at(i); }
+  platform::Label* MultiplierLabel(int i) const { return controls_.multipliers.at(i); }
+  platform::MultiLineBox* ProductBox(int i) const { return controls_.productBoxes.at(i); }
+  platform::Label* CorrectProductLabel(int i) const { return controls_.corrections.at(i); }
+  platform::Label* HintLabel() const { return controls_.hint; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   void GradeBody() override;
 
  private:
-  std::array<platform::Label*, kProblems> label1_{};
-  std::array<platform::Label*, kProblems> label2_{};
-  std::array<platform::MultiLineBox*, kProblems> text1_{};
-  std::array<platform::Label*, kProblems> label14_{};
-  platform::Label* label3_ = nullptr;
+  // The sheet's controls while the window is open.
+  struct SheetControls {
+    std::array<platform::Label*, kProblems> multiplicands{};        // Label1(i)
+    std::array<platform::Label*, kProblems> multipliers{};          // Label2(i)
+    std::array<platform::MultiLineBox*, kProblems> productBoxes{};  // Text1(i)
+    std::array<platform::Label*, kProblems> corrections{};          // Label14(i), red
+    platform::Label* hint = nullptr;                                // Label3
+  };
+
+  VerticalMultiplicationSheet sheet_;
+  SheetControls controls_;
 };
 
 }  // namespace drills

@@ -1,36 +1,28 @@
 #pragma once
-// FractionAdditionDrill, the fraction addition drill: five sums of two fractions over one denominator, answered
-// as an improper fraction (仮分数) or a mixed number (帯分数), 20 points a problem.
+// FractionAdditionDrill, the fraction addition drill: five sums of two fractions over one
+// denominator, answered as an improper fraction (仮分数) or a mixed number (帯分数), 20 points a
+// problem. Its rules are in fraction_addition_rules.h.
 
-#include <array>
 #include <functional>
 
-#include "drills/common/drill_window.h"
+#include "drills/fractions/fraction_addition_rules.h"
 #include "drills/fractions/fraction_sheet.h"
 
 namespace drills {
 
-class FractionAdditionDrill final : public DrillWindow, public FractionFields {
+class FractionAdditionDrill final : public FractionSheetDrill {
  public:
   explicit FractionAdditionDrill(std::function<void()> showMenu);
 
-  // Correct whole part of problem k in the mixed format, shown in Label3(k).
-  std::array<float, 5> CorrectWholes{};
-
-  const FractionSheet& Sheet() const { return sheet_; }
+  // The window-level fields of the sheet.
+  const FractionAdditionSheet& Sheet() const { return sheet_; }
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
   void StartBody() override;
   void GradeBody() override;
 
  private:
-  void DrawSheet(bool mixed, int level);
-  void GradeImproper();
-  void GradeMixed();
-
-  FractionSheet sheet_{FractionSheet::Kind::Addition};
+  FractionAdditionSheet sheet_;
 };
 
 }  // namespace drills

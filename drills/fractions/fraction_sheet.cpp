@@ -1,6 +1,7 @@
 #include "drills/fractions/fraction_sheet.h"
 
-#include "drills/common/numbers.h"
+#include <utility>
+
 #include "platform/look.h"
 
 namespace drills {
@@ -13,10 +14,12 @@ using platform::Gothic;
 using platform::Look;
 using platform::Mincho;
 
-const QString FractionSheet::kDesignInstruction =
+const QString FractionSheetDrill::kDesignInstruction =
     QString::fromUtf8("レベル を えらんで スタート を おしてね ！");
-const QString FractionSheet::kImproperInstruction = QString::fromUtf8("答え は 仮分数 とします。");
-const QString FractionSheet::kMixedInstruction = QString::fromUtf8("答え は 帯分数 とします。");
+const QString FractionSheetDrill::kImproperInstruction =
+    QString::fromUtf8("答え は 仮分数 とします。");
+const QString FractionSheetDrill::kMixedInstruction =
+    QString::fromUtf8("答え は 帯分数 とします。");
 
 namespace {
 
@@ -47,23 +50,29 @@ Look RedLook(Qt::Alignment align, bool autoSize) {
   return look;
 }
 
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
 }  // namespace
 
-void FractionSheet::Build(platform::FormWidget* window) {
+FractionSheetDrill::FractionSheetDrill(const FrameLayout& layout, Kind kind,
+                                       std::function<void()> showMenu)
+    : DrillWindow(layout, std::move(showMenu)), kind_(kind) {}
+
+void FractionSheetDrill::BuildSheet(platform::FormWidget* window) {
   BuildTitleAndInstruction(window);
-  for (int k = 0; k < kProblems; ++k) {
+  for (int k = 0; k < kFractionProblems; ++k) {
     BuildOperands(window, k);
     BuildAnswer(window, k);
   }
   BuildDecorations(window);
 }
 
-void FractionSheet::BuildTitleAndInstruction(QWidget* w) {
+void FractionSheetDrill::BuildTitleAndInstruction(QWidget* w) {
   Look title;
   title.font = Mincho(12);
   title.face = platform::kWhite;
-  const char* titleText = kind_ == Kind::Addition ? "５年生 の たし算 （分数）"
-                                                  : "５年生 の ひき算 （分数）";
+  const char* titleText =
+      kind_ == Kind::Addition ? "５年生 の たし算 （分数）" : "５年生 の ひき算 （分数）";
   AddLabel(w, ArrayName("Label6", 6), {480, 120, 3615, 255}, QString::fromUtf8(titleText), title);
 
   Look instruction;
@@ -71,11 +80,11 @@ void FractionSheet::BuildTitleAndInstruction(QWidget* w) {
   instruction.face = platform::kWhite;
   instruction.text = kBlue;
   instruction.border = true;
-  label11_ = AddLabel(w, QStringLiteral("Label11"), {240, 1200, 3855, 615}, kDesignInstruction,
-                      instruction);
+  sheet_.instruction = AddLabel(w, QStringLiteral("Label11"), {240, 1200, 3855, 615},
+                                kDesignInstruction, instruction);
 }
 
-void FractionSheet::BuildOperands(QWidget* w, int k) {
+void FractionSheetDrill::BuildOperands(QWidget* w, int k) {
   const bool subtraction = kind_ == Kind::Subtraction;
   const int y = kRowTop[k];
   const int j = 2 * k;
@@ -84,11 +93,12 @@ void FractionSheet::BuildOperands(QWidget* w, int k) {
   const Look right = OperandLook(Qt::AlignRight);
 
   // Left operand: whole part, numerator over bar over denominator.
-  label10_[j] = AddLabel(w, ArrayName("Label10", j), {subtraction ? 360 : 240, wholeTop, 255, 375},
-                         {}, left);
-  label1_[j] = AddLabel(w, ArrayName("Label1", j), {480, y, 735, 255}, {}, right);
+  sheet_.operandWholes[j] =
+      AddLabel(w, ArrayName("Label10", j), {subtraction ? 360 : 240, wholeTop, 255, 375}, {}, left);
+  sheet_.operandNumerators[j] = AddLabel(w, ArrayName("Label1", j), {480, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j), 600, y + 360, 1320, y + 360, platform::kBlack);
-  label2_[j] = AddLabel(w, ArrayName("Label2", j), {480, y + 480, 735, 255}, {}, right);
+  sheet_.operandDenominators[j] =
+      AddLabel(w, ArrayName("Label2", j), {480, y + 480, 735, 255}, {}, right);
 
   // The operator: "＋" right-aligned in bold, or "－" left-aligned in regular.
   const bool narrow = (k == 2 || k == 4);
@@ -101,12 +111,14 @@ void FractionSheet::BuildOperands(QWidget* w, int k) {
            QString::fromUtf8(subtraction ? "－" : "＋"), sign);
 
   // Right operand.
-  label10_[j + 1] = AddLabel(w, ArrayName("Label10", j + 1),
-                             {subtraction ? 1800 : 1680, wholeTop, 255, 375}, {},
-                             subtraction ? left : right);
-  label1_[j + 1] = AddLabel(w, ArrayName("Label1", j + 1), {1920, y, 735, 255}, {}, right);
+  sheet_.operandWholes[j + 1] =
+      AddLabel(w, ArrayName("Label10", j + 1), {subtraction ? 1800 : 1680, wholeTop, 255, 375}, {},
+               subtraction ? left : right);
+  sheet_.operandNumerators[j + 1] =
+      AddLabel(w, ArrayName("Label1", j + 1), {1920, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j + 1), 2040, y + 360, 2760, y + 360, platform::kBlack);
-  label2_[j + 1] = AddLabel(w, ArrayName("Label2", j + 1), {1920, y + 480, 735, 255}, {}, right);
+  sheet_.operandDenominators[j + 1] =
+      AddLabel(w, ArrayName("Label2", j + 1), {1920, y + 480, 735, 255}, {}, right);
 
   Look equals;
   equals.font = Gothic(14.25, false);
@@ -115,19 +127,19 @@ void FractionSheet::BuildOperands(QWidget* w, int k) {
            QString::fromUtf8("＝"), equals);
 }
 
-void FractionSheet::BuildAnswer(QWidget* w, int k) {
+void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
   const bool subtraction = kind_ == Kind::Subtraction;
   const int y = kRowTop[k];
   const int j = 2 * k;
   const Look box = OperandLook(Qt::AlignRight);
 
   // The pupil's whole part, numerator over bar over denominator.
-  text2_[k] = AddMultiLineBox(w, ArrayName("Text2", k), {3360, y + 240, subtraction ? 495 : 375, 375},
-                              box);
+  sheet_.wholeBoxes[k] =
+      AddMultiLineBox(w, ArrayName("Text2", k), {3360, y + 240, subtraction ? 495 : 375, 375}, box);
   const int boxLeft = subtraction ? 3960 : 3840;
-  text1_[j] = AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
-  text1_[j + 1] = AddMultiLineBox(w, ArrayName("Text1", j + 1),
-                                  {boxLeft, subtraction ? y + 480 : y + 360, 735, 345}, box);
+  sheet_.fractionBoxes[j] = AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
+  sheet_.fractionBoxes[j + 1] = AddMultiLineBox(
+      w, ArrayName("Text1", j + 1), {boxLeft, subtraction ? y + 480 : y + 360, 735, 345}, box);
   static const std::array<std::pair<const char*, int>, 5> kAnswerBar = {
       {{"Line1", 10}, {"Line1", 11}, {"Line2", 0}, {"Line2", 1}, {"Line3", 0}}};
   AddLine(w, ArrayName(kAnswerBar[k].first, kAnswerBar[k].second), boxLeft, y + 360,
@@ -141,14 +153,16 @@ void FractionSheet::BuildAnswer(QWidget* w, int k) {
     wholeAt.width = 345;
     wholeAt.height = 480;
   }
-  label3_[k] = AddLabel(w, ArrayName("Label3", k), wholeAt, {}, whole);
+  sheet_.correctWholes[k] = AddLabel(w, ArrayName("Label3", k), wholeAt, {}, whole);
   const Look fraction = RedLook(subtraction ? Qt::AlignRight : Qt::AlignLeft, true);
   const int redLeft = subtraction ? 5640 : 5520;
-  label9_[j] = AddLabel(w, ArrayName("Label9", j), {redLeft, y, 0, 0}, {}, fraction);
-  label9_[j + 1] = AddLabel(w, ArrayName("Label9", j + 1), {redLeft, y + 480, 0, 0}, {}, fraction);
+  sheet_.correctFractions[j] =
+      AddLabel(w, ArrayName("Label9", j), {redLeft, y, 0, 0}, {}, fraction);
+  sheet_.correctFractions[j + 1] =
+      AddLabel(w, ArrayName("Label9", j + 1), {redLeft, y + 480, 0, 0}, {}, fraction);
 }
 
-void FractionSheet::BuildDecorations(QWidget* w) {
+void FractionSheetDrill::BuildDecorations(QWidget* w) {
   // Pale green labels under the answer boxes; nothing reads or writes them.
   Look pale;
   pale.face = kPaleGreen;
@@ -156,50 +170,62 @@ void FractionSheet::BuildDecorations(QWidget* w) {
   struct Place {
     int index, left, top;
   };
-  static const std::array<Place, 4> kAddition = {{{1, 3840, 2760}, {4, 3840, 5040},
-                                                  {6, 3840, 6360}, {8, 3960, 7680}}};
+  static const std::array<Place, 4> kAddition = {
+      {{1, 3840, 2760}, {4, 3840, 5040}, {6, 3840, 6360}, {8, 3960, 7680}}};
   for (const Place& p : kAddition) {
     if (kind_ == Kind::Subtraction && p.index != 8) continue;
     AddLabel(w, ArrayName("Label8", p.index), {p.left, p.top, 0, 0}, {}, pale);
   }
 }
 
-void FractionSheet::Forget() {
-  label1_.fill(nullptr);
-  label2_.fill(nullptr);
-  label10_.fill(nullptr);
-  label9_.fill(nullptr);
-  label3_.fill(nullptr);
-  text1_.fill(nullptr);
-  text2_.fill(nullptr);
-  label11_ = nullptr;
+FractionFormat FractionSheetDrill::SelectedFormat() const {
+  return SelectedOption() == 1 ? FractionFormat::Mixed : FractionFormat::Improper;
 }
 
-void FractionSheet::ClearForStart() {
-  for (int j = 0; j < kOperands; ++j) {
-    label1_[j]->SetCaption({});
-    label2_[j]->SetCaption({});
-    label10_[j]->SetCaption({});
+void FractionSheetDrill::ShowStart(FractionFormat format, const FractionShown& shown) {
+  const bool mixed = format == FractionFormat::Mixed;
+  sheet_.instruction->SetCaption(mixed ? kMixedInstruction : kImproperInstruction);
+  for (int j = 0; j < kFractionOperands; ++j) {
+    sheet_.operandNumerators[j]->SetCaption(Text(shown.numerators[j]));
+    sheet_.operandDenominators[j]->SetCaption(Text(shown.denominators[j]));
+    sheet_.operandWholes[j]->SetCaption(Text(shown.wholes[j]));
+    sheet_.fractionBoxes[j]->SetText({});
+    sheet_.correctFractions[j]->SetCaption({});
+    sheet_.correctFractions[j]->setVisible(true);
   }
-  for (int k = 0; k < kProblems; ++k) label3_[k]->SetCaption({});
-  for (int j = 0; j < kOperands; ++j) {
-    label9_[j]->setVisible(true);
-    text1_[j]->SetText({});
-    label9_[j]->SetCaption({});
-  }
-  for (int k = 0; k < kProblems; ++k) {
-    text2_[k]->SetText({});
-    text2_[k]->setVisible(false);
-    label3_[k]->setVisible(true);
+  for (int k = 0; k < kFractionProblems; ++k) {
+    sheet_.wholeBoxes[k]->SetText({});
+    sheet_.wholeBoxes[k]->setVisible(mixed);
+    sheet_.correctWholes[k]->SetCaption({});
+    sheet_.correctWholes[k]->setVisible(true);
   }
 }
 
-void FractionSheet::ShowWholeBoxes(bool visible) {
-  for (auto* box : text2_) box->setVisible(visible);
+FractionBoxes FractionSheetDrill::ReadBoxes() const {
+  FractionBoxes boxes;
+  for (int j = 0; j < kFractionOperands; ++j) {
+    boxes.fractions[j] = platform::BoxUtf8(sheet_.fractionBoxes[j]);
+  }
+  for (int k = 0; k < kFractionProblems; ++k)
+    boxes.wholes[k] = platform::BoxUtf8(sheet_.wholeBoxes[k]);
+  return boxes;
 }
 
-void FractionSheet::Show(platform::Label* label, float value) {
-  label->SetCaption(QString::fromStdString(NumberText(value)));
+void FractionSheetDrill::ShowGrading(const FractionGrading& grading) {
+  for (int k = 0; k < kFractionProblems; ++k) {
+    const int j = 2 * k;
+    if (grading.showsWholeBoxes) sheet_.wholeBoxes[k]->setVisible(true);
+    sheet_.correctFractions[j]->SetCaption(Text(grading.fractionCorrections[j]));
+    sheet_.correctFractions[j + 1]->SetCaption(Text(grading.fractionCorrections[j + 1]));
+    if (grading.hidesFraction[k]) {
+      sheet_.correctFractions[j]->setVisible(false);
+      sheet_.correctFractions[j + 1]->setVisible(false);
+    }
+    if (const auto& whole = grading.wholeCorrections[k]) {
+      sheet_.correctWholes[k]->SetCaption(Text(*whole));
+    }
+    if (grading.hidesWhole[k]) sheet_.correctWholes[k]->setVisible(false);
+  }
 }
 
 }  // namespace drills

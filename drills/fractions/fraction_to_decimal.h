@@ -1,14 +1,14 @@
 #pragma once
-// FractionToDecimalDrill, the fraction-to-decimal drill: ten fractions written as decimals (single fractions,
-// two sums and two mixed numbers, twelve boxes of 7 points) and one applied ratio or percentage
-// problem worth 16 points.
+// FractionToDecimalDrill, the fraction-to-decimal drill: ten fractions written as decimals
+// (single fractions, two sums and two mixed numbers, twelve boxes of 7 points) and one applied
+// ratio or percentage problem worth 16 points. Its rules are in fraction_to_decimal_rules.h.
 
-#include <QString>
+#include <QLineEdit>
 #include <array>
-#include <cstdint>
 #include <functional>
 
 #include "drills/common/drill_window.h"
+#include "drills/fractions/fraction_to_decimal_rules.h"
 #include "platform/controls.h"
 
 namespace drills {
@@ -17,47 +17,37 @@ class FractionToDecimalDrill final : public DrillWindow {
  public:
   explicit FractionToDecimalDrill(std::function<void()> showMenu);
 
-  // --- window-level fields ---
-  // 0 to 9: the value of fraction i; 10 and 11 the two sums, set by grading; 12 the applied
-  // answer.
-  std::array<float, 13> DecimalValues{};
-  std::array<float, 10> Denominators{};
-  std::array<float, 10> Numerators{};
-  std::array<float, 2> WholeParts{};      // beside fractions 6 and 7
-  std::array<float, 4> AppliedTotals{};   // kinds 1 to 4 at 0 to 3
-  std::array<float, 4> AppliedParts{};
-  std::array<QString, 4> AppliedTexts{};
-  std::int16_t AppliedKind = 0;
-  std::array<float, 13> PupilAnswers{};
-  // The two mixed numbers' values (whole part and fraction 6 or 7), set by grading.
-  std::array<float, 2> MixedValues{};
+  // The window-level fields of the sheet.
+  const FractionToDecimalSheet& Sheet() const { return sheet_; }
 
-  static constexpr int kFractions = 10;
-  static constexpr int kBoxes = 13;
-
-  platform::Label* Label1(int i) const { return label1_[i]; }
-  platform::Label* Label2(int i) const { return label2_[i]; }
-  platform::Label* Label3(int n) const { return label3_[n]; }
-  platform::Label* Label8(int j) const { return label8_[j]; }
-  QLineEdit* Text1(int j) const { return text1_[j]; }
-  platform::Label* Label16() const { return label16_; }
+  // --- sheet controls, nullptr while the window is closed ---
+  platform::Label* NumeratorLabel(int i) const { return controls_.numerators[i]; }      // 0 to 9
+  platform::Label* DenominatorLabel(int i) const { return controls_.denominators[i]; }  // 0 to 9
+  // The whole parts beside fractions 6 and 7 (n = 0, 1).
+  platform::Label* WholePartLabel(int n) const { return controls_.wholes[n]; }
+  QLineEdit* AnswerBox(int j) const { return controls_.answerBoxes[j]; }                 // 0 to 12
+  platform::Label* CorrectAnswerLabel(int j) const { return controls_.corrections[j]; }  // red
+  platform::Label* AppliedProblemLabel() const { return controls_.appliedProblem; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   void GradeBody() override;
 
  private:
-  void DrawFractions(int level);
-  void PoseAppliedProblem();
+  // The sheet's controls while the window is open.
+  struct SheetControls {
+    std::array<platform::Label*, kDecimalFractions> numerators{};    // Label1(i)
+    std::array<platform::Label*, kDecimalFractions> denominators{};  // Label2(i)
+    std::array<platform::Label*, 2> wholes{};                        // Label3(n)
+    std::array<QLineEdit*, kDecimalBoxes> answerBoxes{};             // Text1(j)
+    std::array<platform::Label*, kDecimalBoxes> corrections{};       // Label8(j)
+    platform::Label* appliedProblem = nullptr;                       // Label16(0)
+  };
 
-  std::array<platform::Label*, kFractions> label1_{};
-  std::array<platform::Label*, kFractions> label2_{};
-  std::array<platform::Label*, 2> label3_{};
-  std::array<platform::Label*, kBoxes> label8_{};
-  std::array<QLineEdit*, kBoxes> text1_{};
-  platform::Label* label16_ = nullptr;
+  FractionToDecimalSheet sheet_;
+  SheetControls controls_;
 };
 
 }  // namespace drills

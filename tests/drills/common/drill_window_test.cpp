@@ -1,5 +1,7 @@
 // The drill window frame: identity, looks and places of the frame's controls in all eleven
 // windows, and the five handlers (opening, start, clock, grading, closing).
+#include "drills/common/drill_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "drills/common/drill_window.h"
 #include "drills/common/frame_table.h"
 #include "drills/decimals/horizontal.h"
 #include "drills/decimals/long_division.h"
@@ -32,6 +33,8 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
+#include "tests/support/code_points.h"
+#include "tests/support/places.h"
 
 namespace drills {
 
@@ -88,19 +91,16 @@ class FrameOnlyDrill final : public DrillWindow {
 
 const std::vector<const FrameLayout*>& AllLayouts() {
   static const std::vector<const FrameLayout*> layouts = {
-      &FractionAdditionFrame(), &FractionSubtractionFrame(), &VerticalMultiplicationFrame(),  &LongDivisionFrame(),  &HorizontalMultiplyDivideFrame(), &OrderOfOperationsFrame(),
-      &FractionToDecimalFrame(), &ElevatorAddSubtractFrame(), &HundredSquareFrame(), &WordProblemBoardFrame(), &ElevatorMultiplyDivideFrame()};
+      &FractionAdditionFrame(),  &FractionSubtractionFrame(),      &VerticalMultiplicationFrame(),
+      &LongDivisionFrame(),      &HorizontalMultiplyDivideFrame(), &OrderOfOperationsFrame(),
+      &FractionToDecimalFrame(), &ElevatorAddSubtractFrame(),      &HundredSquareFrame(),
+      &WordProblemBoardFrame(),  &ElevatorMultiplyDivideFrame()};
   return layouts;
 }
 
 template <typename T = QWidget>
 T* Find(const DrillWindow& drill, const char* name) {
   return drill.Widget()->findChild<T*>(QString::fromUtf8(name));
-}
-
-std::u32string CodePoints(const QString& text) {
-  const QList<uint> ucs4 = text.toUcs4();
-  return std::u32string(ucs4.begin(), ucs4.end());
 }
 
 // --- the frame's handlers, in every window ---
@@ -214,7 +214,8 @@ TEST_P(FrameTest, StartEmptiesTheScoreExceptInTheElevatorDrills) {
 
   drill_->StartDrill();
   EXPECT_EQ(drill_->scoreAtDrawing, 0);  // Score is 0 before anything is drawn
-  const bool keeps = std::string(layout().identity.name) == "Form9" || std::string(layout().identity.name) == "Form12";
+  const bool keeps = std::string(layout().identity.name) == "Form9" ||
+                     std::string(layout().identity.name) == "Form12";
   EXPECT_EQ(layout().behaviour.startEmptiesScore, !keeps);
   EXPECT_EQ(drill_->scoreTextAtDrawing, keeps ? graded : QString());
   EXPECT_EQ(ScoreText(), keeps ? graded : QString());
@@ -229,7 +230,8 @@ TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInForm3AndForm8) {
 
   drill_->StartDrill();
   EXPECT_TRUE(drill_->GradeButton()->isVisible());
-  // FractionToDecimalDrill shows it before drawing, FractionSubtractionDrill only after the clock is running.
+  // FractionToDecimalDrill shows it before drawing, FractionSubtractionDrill only after the clock
+  // is running.
   if (name == "Form8") {
     EXPECT_FALSE(drill_->gradeButtonHiddenAtDrawing);
   }
@@ -373,12 +375,18 @@ struct ScoreCase {
 
 TEST(ScoreText, IsWrittenAsEachWindowWritesIt) {
   const ScoreCase cases[] = {
-      {FractionAdditionFrame, 100, "  100  てん "}, {FractionAdditionFrame, 0, "  0  てん "},
-      {FractionSubtractionFrame, 85, "  85  てん "},   {VerticalMultiplicationFrame, 90, "90 /90てん "},
-      {VerticalMultiplicationFrame, 6, "6 /90てん "},     {LongDivisionFrame, 75, "75てん／100てん"},
-      {HorizontalMultiplyDivideFrame, 5, "5  てん "},       {OrderOfOperationsFrame, 100, "100  てん "},
-      {FractionToDecimalFrame, 0, "0てん／100てん"}, {ElevatorAddSubtractFrame, 84, "84  てん "},
-      {HundredSquareFrame, 99, "99  てん "},    {WordProblemBoardFrame, 1, "1  てん "},
+      {FractionAdditionFrame, 100, "  100  てん "},
+      {FractionAdditionFrame, 0, "  0  てん "},
+      {FractionSubtractionFrame, 85, "  85  てん "},
+      {VerticalMultiplicationFrame, 90, "90 /90てん "},
+      {VerticalMultiplicationFrame, 6, "6 /90てん "},
+      {LongDivisionFrame, 75, "75てん／100てん"},
+      {HorizontalMultiplyDivideFrame, 5, "5  てん "},
+      {OrderOfOperationsFrame, 100, "100  てん "},
+      {FractionToDecimalFrame, 0, "0てん／100てん"},
+      {ElevatorAddSubtractFrame, 84, "84  てん "},
+      {HundredSquareFrame, 99, "99  てん "},
+      {WordProblemBoardFrame, 1, "1  てん "},
       {ElevatorMultiplyDivideFrame, 70, "70  てん "},
   };
   for (const ScoreCase& c : cases) {
@@ -392,28 +400,33 @@ TEST(ScoreText, IsWrittenAsEachWindowWritesIt) {
 }
 
 TEST(ScoreText, BlanksAndSlashAreExact) {
+  using test_support::CodePoints;
   // "  てん ": two ASCII blanks, てん, one ASCII blank; the slash of ／100 is full-width.
   EXPECT_EQ(CodePoints(QString::fromUtf8(ElevatorAddSubtractFrame().score.suffix)),
-            (std::u32string{U' ', U' ', U'て', U'ん', U' '}));
-  EXPECT_EQ(CodePoints(QString::fromUtf8(FractionAdditionFrame().score.prefix)), U"  ");
+            "U+0020 U+0020 U+3066 U+3093 U+0020");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(FractionAdditionFrame().score.prefix)), "U+0020 U+0020");
   EXPECT_EQ(CodePoints(QString::fromUtf8(LongDivisionFrame().score.suffix)),
-            (std::u32string{U'て', U'ん', 0xFF0F, U'1', U'0', U'0', U'て', U'ん'}));
-  EXPECT_EQ(CodePoints(QString::fromUtf8(VerticalMultiplicationFrame().score.suffix)), U" /90てん ");
+            "U+3066 U+3093 U+FF0F U+0031 U+0030 U+0030 U+3066 U+3093");
+  EXPECT_EQ(CodePoints(QString::fromUtf8(VerticalMultiplicationFrame().score.suffix)),
+            "U+0020 U+002F U+0039 U+0030 U+3066 U+3093 U+0020");
 }
 
 // --- opening texts ---
 
 TEST(OpeningText, CodePointsAreExact) {
-  const std::u32string ideographic(1, U'\u3000');
-  const std::u32string tail =
-      U"レベル" + ideographic + U"を えらんで" + ideographic + U"   つぎに かいし をおしてね";
+  using test_support::CodePoints;
+  const QString ideographic(QChar(0x3000));
+  const QString tail = QString::fromUtf8("レベル") + ideographic +
+                       QString::fromUtf8("を えらんで") + ideographic +
+                       QString::fromUtf8("   つぎに かいし をおしてね");
   EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningChooseMultiplyDivide)),
-            U"はじめに かけ算か、わり算、か えらんでください。" + std::u32string(18, U' ') + tail);
+            CodePoints(QString::fromUtf8("はじめに かけ算か、わり算、か えらんでください。") +
+                       QString(18, QChar(' ')) + tail));
   EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningChooseAddSubtract)),
-            U"はじめに たしざんか、ひきざん、か えらんでください。" + std::u32string(18, U' ') +
-                tail);
-  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningPressStart)), U" スタート をおしてね ！");
-  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningPressStart)).back(), U'\uFF01');
+            CodePoints(QString::fromUtf8("はじめに たしざんか、ひきざん、か えらんでください。") +
+                       QString(18, QChar(' ')) + tail));
+  EXPECT_EQ(CodePoints(QString::fromUtf8(kOpeningPressStart)),
+            CodePoints(QString::fromUtf8(" スタート をおしてね ") + QChar(0xFF01)));
 }
 
 TEST(OpeningText, WindowsShowTheirText) {
@@ -423,7 +436,8 @@ TEST(OpeningText, WindowsShowTheirText) {
   };
   const auto none = [] {};
   const Case cases[] = {
-      {[&] { return std::make_unique<HorizontalMultiplyDivideDrill>(none); }, kOpeningChooseMultiplyDivide},
+      {[&] { return std::make_unique<HorizontalMultiplyDivideDrill>(none); },
+       kOpeningChooseMultiplyDivide},
       {[&] { return std::make_unique<OrderOfOperationsDrill>(none); }, kOpeningChooseAddSubtract},
       {[&] { return std::make_unique<HundredSquareDrill>(none); }, kOpeningChooseAddSubtract},
       {[&] { return std::make_unique<WordProblemBoard>(none); }, kOpeningPressStart},
@@ -470,58 +484,187 @@ void PrintTo(const FramePlaces& places, std::ostream* os) { *os << places.name; 
 
 const std::vector<FramePlaces>& Places() {
   static const std::vector<FramePlaces> places = {
-      {"Form2", Maker<FractionAdditionDrill>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
-       Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
-       Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
-      {"Form3", Maker<FractionSubtractionDrill>(), {8040, 120}, {6120, 2400}, {8040, 1440}, {8040, 2040},
-       Pt{7440, 4560}, Twips{7440, 2760, 1215, 1455}, {7560, 6360}, {7440, 6600},
-       Twips{7320, 6240, 1335, 735}, "Label17", {6120, 3000, 1215, 375}, "Image2(1)", {6120, 1080}},
-      {"Form4", Maker<VerticalMultiplicationDrill>(), {8040, 360}, {8040, 840}, {8040, 1320}, {8040, 1800},
-       Pt{7680, 3000}, std::nullopt, {5640, 1800}, {6360, 1800}, Twips{5520, 1680, 1575, 495},
-       "Label17", {5520, 1200, 1455, 375}, "Image2(1)", {4080, 1200}},
-      {"Form5", Maker<LongDivisionDrill>(), {7560, 480}, {7560, 960}, {7560, 1440}, {7560, 4920},
-       Pt{7560, 2520}, std::nullopt, {7800, 3960}, {7800, 4200}, Twips{7680, 3960, 975, 615},
-       "Label17", {6120, 1200, 1095, 375}, "Image2", {4680, 960}},
-      {"Form6", Maker<HorizontalMultiplyDivideDrill>(), {7680, 720}, {3480, 7320}, {7680, 1680}, {7680, 6240},
-       Pt{7680, 4680}, Twips{7680, 3000, 1215, 1455}, {6720, 7440}, {7800, 7440},
-       Twips{6600, 7320, 2175, 735}, "Label9", {4440, 7320, 1095, 495}, "Image2", {5160, 1200}},
-      {"Form7", Maker<OrderOfOperationsDrill>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
-       Pt{7680, 4320}, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
-       "Label9", {4440, 6960, 1455, 495}, "Image2", {6240, 1080}},
-      {"Form8", Maker<FractionToDecimalDrill>(), {7680, 240}, {7680, 720}, {7680, 1200}, {7680, 1680},
-       Pt{7560, 4320}, std::nullopt, {7320, 3120}, {7320, 3360}, std::nullopt, "Label17",
-       {7320, 2520, 1215, 495}, "Image2(1)", {6240, 1200}},
-      {"Form9", Maker<ElevatorAddSubtractDrill>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
-       Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
-       Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
-      {"Form10", Maker<HundredSquareDrill>(), {7680, 720}, {3480, 6960}, {7680, 1680}, {7680, 5880},
-       Pt{7680, 4320}, Twips{7680, 2160, 1215, 2055}, {6720, 7080}, {7800, 7080},
-       Twips{6600, 6960, 2175, 735}, "Label9", {4440, 6960, 1095, 495}, "Image2", {5880, 5640}},
-      {"Form11", Maker<WordProblemBoard>(), {7680, 840}, {3480, 6960}, {7680, 1680}, {7680, 5880},
-       std::nullopt, std::nullopt, {6720, 7080}, {7800, 7080}, Twips{6600, 6960, 2175, 735},
-       "Label9", {4440, 6960, 1215, 495}, "Image2", {5880, 5400}},
-      {"Form12", Maker<ElevatorMultiplyDivideDrill>(), {7200, 720}, {7200, 1200}, {7200, 1680}, {7200, 5760},
-       Pt{6840, 4320}, Twips{6840, 2160, 1215, 1095}, {5640, 1320}, {6360, 1320},
-       Twips{5520, 1200, 1575, 495}, "Label17", {5520, 720, 1095, 375}, "Image2", {4080, 720}},
+      {"Form2",
+       Maker<FractionAdditionDrill>(),
+       {8040, 120},
+       {6120, 2400},
+       {8040, 1440},
+       {8040, 2040},
+       Pt{7440, 4560},
+       Twips{7440, 2760, 1215, 1455},
+       {7560, 6360},
+       {7440, 6600},
+       Twips{7320, 6240, 1335, 735},
+       "Label17",
+       {6120, 3000, 1215, 375},
+       "Image2(1)",
+       {6120, 1080}},
+      {"Form3",
+       Maker<FractionSubtractionDrill>(),
+       {8040, 120},
+       {6120, 2400},
+       {8040, 1440},
+       {8040, 2040},
+       Pt{7440, 4560},
+       Twips{7440, 2760, 1215, 1455},
+       {7560, 6360},
+       {7440, 6600},
+       Twips{7320, 6240, 1335, 735},
+       "Label17",
+       {6120, 3000, 1215, 375},
+       "Image2(1)",
+       {6120, 1080}},
+      {"Form4",
+       Maker<VerticalMultiplicationDrill>(),
+       {8040, 360},
+       {8040, 840},
+       {8040, 1320},
+       {8040, 1800},
+       Pt{7680, 3000},
+       std::nullopt,
+       {5640, 1800},
+       {6360, 1800},
+       Twips{5520, 1680, 1575, 495},
+       "Label17",
+       {5520, 1200, 1455, 375},
+       "Image2(1)",
+       {4080, 1200}},
+      {"Form5",
+       Maker<LongDivisionDrill>(),
+       {7560, 480},
+       {7560, 960},
+       {7560, 1440},
+       {7560, 4920},
+       Pt{7560, 2520},
+       std::nullopt,
+       {7800, 3960},
+       {7800, 4200},
+       Twips{7680, 3960, 975, 615},
+       "Label17",
+       {6120, 1200, 1095, 375},
+       "Image2",
+       {4680, 960}},
+      {"Form6",
+       Maker<HorizontalMultiplyDivideDrill>(),
+       {7680, 720},
+       {3480, 7320},
+       {7680, 1680},
+       {7680, 6240},
+       Pt{7680, 4680},
+       Twips{7680, 3000, 1215, 1455},
+       {6720, 7440},
+       {7800, 7440},
+       Twips{6600, 7320, 2175, 735},
+       "Label9",
+       {4440, 7320, 1095, 495},
+       "Image2",
+       {5160, 1200}},
+      {"Form7",
+       Maker<OrderOfOperationsDrill>(),
+       {7680, 720},
+       {3480, 6960},
+       {7680, 1680},
+       {7680, 5880},
+       Pt{7680, 4320},
+       std::nullopt,
+       {6720, 7080},
+       {7800, 7080},
+       Twips{6600, 6960, 2175, 735},
+       "Label9",
+       {4440, 6960, 1455, 495},
+       "Image2",
+       {6240, 1080}},
+      {"Form8",
+       Maker<FractionToDecimalDrill>(),
+       {7680, 240},
+       {7680, 720},
+       {7680, 1200},
+       {7680, 1680},
+       Pt{7560, 4320},
+       std::nullopt,
+       {7320, 3120},
+       {7320, 3360},
+       std::nullopt,
+       "Label17",
+       {7320, 2520, 1215, 495},
+       "Image2(1)",
+       {6240, 1200}},
+      {"Form9",
+       Maker<ElevatorAddSubtractDrill>(),
+       {7200, 720},
+       {7200, 1200},
+       {7200, 1680},
+       {7200, 5760},
+       Pt{6840, 4320},
+       Twips{6840, 2160, 1215, 1095},
+       {5640, 1320},
+       {6360, 1320},
+       Twips{5520, 1200, 1575, 495},
+       "Label17",
+       {5520, 720, 1095, 375},
+       "Image2",
+       {4080, 720}},
+      {"Form10",
+       Maker<HundredSquareDrill>(),
+       {7680, 720},
+       {3480, 6960},
+       {7680, 1680},
+       {7680, 5880},
+       Pt{7680, 4320},
+       Twips{7680, 2160, 1215, 2055},
+       {6720, 7080},
+       {7800, 7080},
+       Twips{6600, 6960, 2175, 735},
+       "Label9",
+       {4440, 6960, 1095, 495},
+       "Image2",
+       {5880, 5640}},
+      {"Form11",
+       Maker<WordProblemBoard>(),
+       {7680, 840},
+       {3480, 6960},
+       {7680, 1680},
+       {7680, 5880},
+       std::nullopt,
+       std::nullopt,
+       {6720, 7080},
+       {7800, 7080},
+       Twips{6600, 6960, 2175, 735},
+       "Label9",
+       {4440, 6960, 1215, 495},
+       "Image2",
+       {5880, 5400}},
+      {"Form12",
+       Maker<ElevatorMultiplyDivideDrill>(),
+       {7200, 720},
+       {7200, 1200},
+       {7200, 1680},
+       {7200, 5760},
+       Pt{6840, 4320},
+       Twips{6840, 2160, 1215, 1095},
+       {5640, 1320},
+       {6360, 1320},
+       Twips{5520, 1200, 1575, 495},
+       "Label17",
+       {5520, 720, 1095, 375},
+       "Image2",
+       {4080, 720}},
   };
   return places;
 }
 
-// The control stands at its twips place, within a pixel of rounding; a size of 0 is not checked.
+// The control stands at its twips place (the one place check of tests/support); a size of 0, a
+// control that sizes itself to its caption, is not checked.
 void ExpectAt(const DrillWindow& drill, const char* name, Twips at) {
-  SCOPED_TRACE(name);
   const QWidget* control = Find(drill, name);
-  ASSERT_NE(control, nullptr);
-  const QRect want = platform::ToPixels(at);
-  const QRect got = control->geometry();
-  EXPECT_NEAR(got.left(), want.left(), 1);
-  EXPECT_NEAR(got.top(), want.top(), 1);
-  if (at.width > 0) {
-    EXPECT_NEAR(got.width(), want.width(), 1);
+  if (at.width > 0 && at.height > 0) {
+    test_support::ExpectPlace(control, at, QString::fromUtf8(name));
+    return;
   }
-  if (at.height > 0) {
-    EXPECT_NEAR(got.height(), want.height(), 1);
-  }
+  ASSERT_NE(control, nullptr) << name;
+  const Twips is = platform::PlaceOf(control);
+  EXPECT_NEAR(is.left, at.left, test_support::kPlaceTolerance) << name << " left";
+  EXPECT_NEAR(is.top, at.top, test_support::kPlaceTolerance) << name << " top";
 }
 
 class FramePlacesTest : public ::testing::TestWithParam<FramePlaces> {};
@@ -584,18 +727,60 @@ struct HeaderPlaces {
 
 TEST(SheetHeader, StandsWhereEachWindowHasIt) {
   const HeaderPlaces cases[] = {
-      {Maker<FractionAdditionDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8(9)", {4080, 600, 855, 375},
-       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7320},
-      {Maker<VerticalMultiplicationDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
-       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(2)", 480}, {"Line1(3)", 1080}}, 7320},
-      {Maker<LongDivisionDrill>(), "Text11(6)", {840, 600, 495, 360}, "Label7(3)", {4080, 600, 615, 255},
-       "Text11(5)", {4800, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(2)", 1080}}, 7320},
-      {Maker<OrderOfOperationsDrill>(), "Text11(0)", {840, 600, 495, 375}, "Label8", {4080, 600, 855, 375},
-       "Text11(2)", {5040, 600, 2055, 375}, {{"Line1(1)", 480}, {"Line1(0)", 1080}}, 7320},
-      {Maker<FractionToDecimalDrill>(), "Text11(0)", {600, 600, 495, 375}, "Label8(13)", {3840, 600, 855, 375},
-       "Text11(2)", {4800, 600, 2055, 375}, {{"Line1(12)", 480}, {"Line1(13)", 1080}}, 7080},
-      {Maker<ElevatorMultiplyDivideDrill>(), "Text11(0)", {3360, 120, 495, 375}, "Label8", {5400, 120, 735, 375},
-       "Text11(2)", {6120, 120, 1695, 375}, {{"Line1(2)", 600}}, 7320},
+      {Maker<FractionAdditionDrill>(),
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8(9)",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
+       7320},
+      {Maker<VerticalMultiplicationDrill>(),
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(2)", 480}, {"Line1(3)", 1080}},
+       7320},
+      {Maker<LongDivisionDrill>(),
+       "Text11(6)",
+       {840, 600, 495, 360},
+       "Label7(3)",
+       {4080, 600, 615, 255},
+       "Text11(5)",
+       {4800, 600, 2055, 375},
+       {{"Line1(1)", 480}, {"Line1(2)", 1080}},
+       7320},
+      {Maker<OrderOfOperationsDrill>(),
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(1)", 480}, {"Line1(0)", 1080}},
+       7320},
+      {Maker<FractionToDecimalDrill>(),
+       "Text11(0)",
+       {600, 600, 495, 375},
+       "Label8(13)",
+       {3840, 600, 855, 375},
+       "Text11(2)",
+       {4800, 600, 2055, 375},
+       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
+       7080},
+      {Maker<ElevatorMultiplyDivideDrill>(),
+       "Text11(0)",
+       {3360, 120, 495, 375},
+       "Label8",
+       {5400, 120, 735, 375},
+       "Text11(2)",
+       {6120, 120, 1695, 375},
+       {{"Line1(2)", 600}},
+       7320},
   };
   for (const HeaderPlaces& c : cases) {
     std::unique_ptr<DrillWindow> drill = c.make([] {});
@@ -632,8 +817,8 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
     drill.Show();
     const std::string name = layout->identity.name;
 
-    for (QPushButton* button : {drill.StartButton(), drill.CloseButton(), drill.GradeButton(),
-                                drill.PrintButton()}) {
+    for (QPushButton* button :
+         {drill.StartButton(), drill.CloseButton(), drill.GradeButton(), drill.PrintButton()}) {
       EXPECT_EQ(platform::FaceColour(button), QColor(192, 192, 255));
       EXPECT_EQ(QFontInfo(button->font()).family(), "IPAPMincho");
       EXPECT_TRUE(button->font().bold());
@@ -664,16 +849,17 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
     if (QGroupBox* options = drill.OptionGroup()) {
       EXPECT_EQ(options->title(), "えらんでね");
       EXPECT_EQ(platform::TextColour(options), QColor(0, 0, 192));
-      EXPECT_EQ(drill.GroupOption(0)->text().toStdString(), layout->optionGroup->options.front().caption);
+      EXPECT_EQ(drill.GroupOption(0)->text().toStdString(),
+                layout->optionGroup->options.front().caption);
     }
 
     const bool large = name == "Form6" || name == "Form7" || name == "Form10" || name == "Form11";
     EXPECT_EQ(drill.ClockCaptionLabel()->text(), "タイム");
     EXPECT_EQ(platform::FaceColour(drill.ClockCaptionLabel()),
               large ? QColor(255, 255, 255) : QColor(255, 128, 128));
-    EXPECT_DOUBLE_EQ(drill.SecondsLabel()->font().pointSizeF(),
-                     large ? 14.25
-                           : (name == "Form2" || name == "Form3" || name == "Form5" ? 9.75 : 12));
+    EXPECT_DOUBLE_EQ(
+        drill.SecondsLabel()->font().pointSizeF(),
+        large ? 14.25 : (name == "Form2" || name == "Form3" || name == "Form5" ? 9.75 : 12));
     EXPECT_TRUE(drill.SecondsLabel()->AutoSize());
     EXPECT_EQ(drill.SecondsLabel()->frameShape(), QFrame::Box);
 
