@@ -80,8 +80,8 @@ void FractionSheetDrill::BuildTitleAndInstruction(QWidget* w) {
   instruction.face = platform::kWhite;
   instruction.text = kBlue;
   instruction.border = true;
-  sheet_.instruction = AddLabel(w, QStringLiteral("Label11"), {240, 1200, 3855, 615},
-                                kDesignInstruction, instruction);
+  controls_.instruction = AddLabel(w, QStringLiteral("Label11"), {240, 1200, 3855, 615},
+                                   kDesignInstruction, instruction);
 }
 
 void FractionSheetDrill::BuildOperands(QWidget* w, int k) {
@@ -93,11 +93,12 @@ void FractionSheetDrill::BuildOperands(QWidget* w, int k) {
   const Look right = OperandLook(Qt::AlignRight);
 
   // Left operand: whole part, numerator over bar over denominator.
-  sheet_.operandWholes[j] =
+  controls_.operandWholes[j] =
       AddLabel(w, ArrayName("Label10", j), {subtraction ? 360 : 240, wholeTop, 255, 375}, {}, left);
-  sheet_.operandNumerators[j] = AddLabel(w, ArrayName("Label1", j), {480, y, 735, 255}, {}, right);
+  controls_.operandNumerators[j] =
+      AddLabel(w, ArrayName("Label1", j), {480, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j), 600, y + 360, 1320, y + 360, platform::kBlack);
-  sheet_.operandDenominators[j] =
+  controls_.operandDenominators[j] =
       AddLabel(w, ArrayName("Label2", j), {480, y + 480, 735, 255}, {}, right);
 
   // The operator: "＋" right-aligned in bold, or "－" left-aligned in regular.
@@ -111,13 +112,13 @@ void FractionSheetDrill::BuildOperands(QWidget* w, int k) {
            QString::fromUtf8(subtraction ? "－" : "＋"), sign);
 
   // Right operand.
-  sheet_.operandWholes[j + 1] =
+  controls_.operandWholes[j + 1] =
       AddLabel(w, ArrayName("Label10", j + 1), {subtraction ? 1800 : 1680, wholeTop, 255, 375}, {},
                subtraction ? left : right);
-  sheet_.operandNumerators[j + 1] =
+  controls_.operandNumerators[j + 1] =
       AddLabel(w, ArrayName("Label1", j + 1), {1920, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j + 1), 2040, y + 360, 2760, y + 360, platform::kBlack);
-  sheet_.operandDenominators[j + 1] =
+  controls_.operandDenominators[j + 1] =
       AddLabel(w, ArrayName("Label2", j + 1), {1920, y + 480, 735, 255}, {}, right);
 
   Look equals;
@@ -134,11 +135,12 @@ void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
   const Look box = OperandLook(Qt::AlignRight);
 
   // The pupil's whole part, numerator over bar over denominator.
-  sheet_.wholeBoxes[k] =
+  controls_.wholeBoxes[k] =
       AddMultiLineBox(w, ArrayName("Text2", k), {3360, y + 240, subtraction ? 495 : 375, 375}, box);
   const int boxLeft = subtraction ? 3960 : 3840;
-  sheet_.fractionBoxes[j] = AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
-  sheet_.fractionBoxes[j + 1] = AddMultiLineBox(
+  controls_.fractionBoxes[j] =
+      AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
+  controls_.fractionBoxes[j + 1] = AddMultiLineBox(
       w, ArrayName("Text1", j + 1), {boxLeft, subtraction ? y + 480 : y + 360, 735, 345}, box);
   static const std::array<std::pair<const char*, int>, 5> kAnswerBar = {
       {{"Line1", 10}, {"Line1", 11}, {"Line2", 0}, {"Line2", 1}, {"Line3", 0}}};
@@ -153,12 +155,12 @@ void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
     wholeAt.width = 345;
     wholeAt.height = 480;
   }
-  sheet_.correctWholes[k] = AddLabel(w, ArrayName("Label3", k), wholeAt, {}, whole);
+  controls_.correctWholes[k] = AddLabel(w, ArrayName("Label3", k), wholeAt, {}, whole);
   const Look fraction = RedLook(subtraction ? Qt::AlignRight : Qt::AlignLeft, true);
   const int redLeft = subtraction ? 5640 : 5520;
-  sheet_.correctFractions[j] =
+  controls_.correctFractions[j] =
       AddLabel(w, ArrayName("Label9", j), {redLeft, y, 0, 0}, {}, fraction);
-  sheet_.correctFractions[j + 1] =
+  controls_.correctFractions[j + 1] =
       AddLabel(w, ArrayName("Label9", j + 1), {redLeft, y + 480, 0, 0}, {}, fraction);
 }
 
@@ -184,47 +186,47 @@ FractionFormat FractionSheetDrill::SelectedFormat() const {
 
 void FractionSheetDrill::ShowStart(FractionFormat format, const FractionShown& shown) {
   const bool mixed = format == FractionFormat::Mixed;
-  sheet_.instruction->SetCaption(mixed ? kMixedInstruction : kImproperInstruction);
+  controls_.instruction->SetCaption(mixed ? kMixedInstruction : kImproperInstruction);
   for (int j = 0; j < kFractionOperands; ++j) {
-    sheet_.operandNumerators[j]->SetCaption(Text(shown.numerators[j]));
-    sheet_.operandDenominators[j]->SetCaption(Text(shown.denominators[j]));
-    sheet_.operandWholes[j]->SetCaption(Text(shown.wholes[j]));
-    sheet_.fractionBoxes[j]->SetText({});
-    sheet_.correctFractions[j]->SetCaption({});
-    sheet_.correctFractions[j]->setVisible(true);
+    controls_.operandNumerators[j]->SetCaption(Text(shown.numerators[j]));
+    controls_.operandDenominators[j]->SetCaption(Text(shown.denominators[j]));
+    controls_.operandWholes[j]->SetCaption(Text(shown.wholes[j]));
+    controls_.fractionBoxes[j]->SetText({});
+    controls_.correctFractions[j]->SetCaption({});
+    controls_.correctFractions[j]->setVisible(true);
   }
   for (int k = 0; k < kFractionProblems; ++k) {
-    sheet_.wholeBoxes[k]->SetText({});
-    sheet_.wholeBoxes[k]->setVisible(mixed);
-    sheet_.correctWholes[k]->SetCaption({});
-    sheet_.correctWholes[k]->setVisible(true);
+    controls_.wholeBoxes[k]->SetText({});
+    controls_.wholeBoxes[k]->setVisible(mixed);
+    controls_.correctWholes[k]->SetCaption({});
+    controls_.correctWholes[k]->setVisible(true);
   }
 }
 
 FractionBoxes FractionSheetDrill::ReadBoxes() const {
   FractionBoxes boxes;
   for (int j = 0; j < kFractionOperands; ++j) {
-    boxes.fractions[j] = platform::BoxUtf8(sheet_.fractionBoxes[j]);
+    boxes.fractions[j] = platform::BoxUtf8(controls_.fractionBoxes[j]);
   }
   for (int k = 0; k < kFractionProblems; ++k)
-    boxes.wholes[k] = platform::BoxUtf8(sheet_.wholeBoxes[k]);
+    boxes.wholes[k] = platform::BoxUtf8(controls_.wholeBoxes[k]);
   return boxes;
 }
 
 void FractionSheetDrill::ShowGrading(const FractionGrading& grading) {
   for (int k = 0; k < kFractionProblems; ++k) {
     const int j = 2 * k;
-    if (grading.showsWholeBoxes) sheet_.wholeBoxes[k]->setVisible(true);
-    sheet_.correctFractions[j]->SetCaption(Text(grading.fractionCorrections[j]));
-    sheet_.correctFractions[j + 1]->SetCaption(Text(grading.fractionCorrections[j + 1]));
+    if (grading.showsWholeBoxes) controls_.wholeBoxes[k]->setVisible(true);
+    controls_.correctFractions[j]->SetCaption(Text(grading.fractionCorrections[j]));
+    controls_.correctFractions[j + 1]->SetCaption(Text(grading.fractionCorrections[j + 1]));
     if (grading.hidesFraction[k]) {
-      sheet_.correctFractions[j]->setVisible(false);
-      sheet_.correctFractions[j + 1]->setVisible(false);
+      controls_.correctFractions[j]->setVisible(false);
+      controls_.correctFractions[j + 1]->setVisible(false);
     }
     if (const auto& whole = grading.wholeCorrections[k]) {
-      sheet_.correctWholes[k]->SetCaption(Text(*whole));
+      controls_.correctWholes[k]->SetCaption(Text(*whole));
     }
-    if (grading.hidesWhole[k]) sheet_.correctWholes[k]->setVisible(false);
+    if (grading.hidesWhole[k]) controls_.correctWholes[k]->setVisible(false);
   }
 }
 

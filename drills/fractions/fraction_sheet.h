@@ -27,19 +27,19 @@ class FractionSheetDrill : public DrillWindow {
 
   // --- sheet controls, nullptr while the window is closed; j is an operand (0 to 9), k a
   // problem (0 to 4) ---
-  platform::Label* OperandNumeratorLabel(int j) const { return sheet_.operandNumerators[j]; }
-  platform::Label* OperandDenominatorLabel(int j) const { return sheet_.operandDenominators[j]; }
-  platform::Label* WholePartLabel(int j) const { return sheet_.operandWholes[j]; }
-  platform::MultiLineBox* WholeBox(int k) const { return sheet_.wholeBoxes[k]; }
-  platform::MultiLineBox* NumeratorBox(int k) const { return sheet_.fractionBoxes[2 * k]; }
-  platform::MultiLineBox* DenominatorBox(int k) const { return sheet_.fractionBoxes[2 * k + 1]; }
-  platform::Label* CorrectWholeLabel(int k) const { return sheet_.correctWholes[k]; }
-  platform::Label* CorrectNumeratorLabel(int k) const { return sheet_.correctFractions[2 * k]; }
+  platform::Label* OperandNumeratorLabel(int j) const { return controls_.operandNumerators[j]; }
+  platform::Label* OperandDenominatorLabel(int j) const { return controls_.operandDenominators[j]; }
+  platform::Label* WholePartLabel(int j) const { return controls_.operandWholes[j]; }
+  platform::MultiLineBox* WholeBox(int k) const { return controls_.wholeBoxes[k]; }
+  platform::MultiLineBox* NumeratorBox(int k) const { return controls_.fractionBoxes[2 * k]; }
+  platform::MultiLineBox* DenominatorBox(int k) const { return controls_.fractionBoxes[2 * k + 1]; }
+  platform::Label* CorrectWholeLabel(int k) const { return controls_.correctWholes[k]; }
+  platform::Label* CorrectNumeratorLabel(int k) const { return controls_.correctFractions[2 * k]; }
   platform::Label* CorrectDenominatorLabel(int k) const {
-    return sheet_.correctFractions[2 * k + 1];
+    return controls_.correctFractions[2 * k + 1];
   }
   // The instruction (Label11); the frame writes no opening text into it.
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
   enum class Kind { Addition, Subtraction };
@@ -58,7 +58,7 @@ class FractionSheetDrill : public DrillWindow {
 
  private:
   void BuildSheet(platform::FormWidget* window) final;
-  void ForgetSheet() final { sheet_ = {}; }
+  void ForgetSheet() final { controls_ = {}; }
 
   void BuildTitleAndInstruction(QWidget* w);
   void BuildOperands(QWidget* w, int k);
@@ -78,7 +78,7 @@ class FractionSheetDrill : public DrillWindow {
   };
 
   Kind kind_;
-  SheetControls sheet_;
+  SheetControls controls_;
 };
 
 }  // namespace drills
