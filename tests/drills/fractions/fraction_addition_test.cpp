@@ -157,15 +157,17 @@ TEST_F(FractionAdditionDrillTest, ImproperGradingWritesTheRedFractionsAndKeepsTh
   StartWith(UniformAddition(false, 2, 3, 1));  // 2/10 + 3/10 = 5/10
   TypeAnswer(0, "", "5", "10");
   TypeAnswer(1, "", "5", "");
+  TypeAnswer(2, "", "", "10");
+  TypeAnswer(3, "", " 5", "10.0");
   Grade();
-  EXPECT_EQ(drill().Score, 20);
-  EXPECT_EQ(ScoreText(), QString::fromUtf8("  20  てん "));
+  EXPECT_EQ(drill().Score, 40);
+  EXPECT_EQ(ScoreText(), QString::fromUtf8("  40  てん "));
   EXPECT_EQ(platform::BoxText(drill().CorrectNumeratorLabel(4)), "5");
   EXPECT_EQ(platform::BoxText(drill().CorrectDenominatorLabel(4)), "10");
   EXPECT_EQ(platform::TextColour(drill().CorrectNumeratorLabel(4)), QColor(255, 0, 0));
   // Grading again gives the same score; the button stays.
   Grade();
-  EXPECT_EQ(drill().Score, 20);
+  EXPECT_EQ(drill().Score, 40);
   EXPECT_TRUE(drill().GradeButton()->isVisible());
 }
 
@@ -234,6 +236,7 @@ TEST_F(FractionAdditionDrillTest, MixedGradingBeforeAnyStart) {
   EXPECT_EQ(platform::BoxText(drill().CorrectWholeLabel(3)), "0");
   EXPECT_FALSE(Shown(drill().CorrectWholeLabel(0)));
   EXPECT_FALSE(Shown(drill().CorrectNumeratorLabel(0)));
+  EXPECT_FALSE(drill().ClockRunning());
 }
 
 TEST_F(FractionAdditionDrillTest, ReopenedWindowGradesTheLastSheet) {

@@ -187,6 +187,22 @@ TEST_F(FractionSubtractionDrillTest, ReopenedWindowGradesTheLastSheetAgain) {
   EXPECT_EQ(platform::BoxText(drill().CorrectDenominatorLabel(0)), "50");
 }
 
+TEST_F(FractionSubtractionDrillTest, GradingBeforeAnyStart) {
+  // Every value is 0: the improper rule refuses the empty boxes, the mixed one takes every empty
+  // problem as "nothing left".
+  for (const int option : {0, 1}) {
+    FractionSubtractionDrill fresh{[] {}};
+    fresh.Show();
+    test_support::Click(fresh.GroupOption(option));
+    test_support::Click(fresh.GradeButton());
+    EXPECT_EQ(platform::BoxText(fresh.ScoreLabel()),
+              QString::fromUtf8(option == 0 ? "  0  てん " : "  100  てん "));
+    EXPECT_EQ(platform::BoxText(fresh.CorrectDenominatorLabel(0)), "0");
+    EXPECT_FALSE(fresh.ClockRunning());
+    fresh.Close();
+  }
+}
+
 // A pupil plays a mixed level-3 sheet with every right answer.
 TEST_F(FractionSubtractionDrillTest, PupilTypesEveryRightAnswer) {
   MixedSubtractionSheet sheet;
