@@ -186,20 +186,24 @@ FractionFormat FractionSheetDrill::SelectedFormat() const {
 
 void FractionSheetDrill::ShowStart(FractionFormat format, const FractionShown& shown) {
   const bool mixed = format == FractionFormat::Mixed;
-  controls_.instruction->SetCaption(mixed ? kMixedInstruction : kImproperInstruction);
+  // The last sheet's answers and corrections go; every red label shows again.
+  for (int k = 0; k < kFractionProblems; ++k) controls_.correctWholes[k]->SetCaption({});
   for (int j = 0; j < kFractionOperands; ++j) {
-    controls_.operandNumerators[j]->SetCaption(Text(shown.numerators[j]));
-    controls_.operandDenominators[j]->SetCaption(Text(shown.denominators[j]));
-    controls_.operandWholes[j]->SetCaption(Text(shown.wholes[j]));
+    controls_.correctFractions[j]->setVisible(true);
     controls_.fractionBoxes[j]->SetText({});
     controls_.correctFractions[j]->SetCaption({});
-    controls_.correctFractions[j]->setVisible(true);
   }
   for (int k = 0; k < kFractionProblems; ++k) {
     controls_.wholeBoxes[k]->SetText({});
     controls_.wholeBoxes[k]->setVisible(mixed);
-    controls_.correctWholes[k]->SetCaption({});
     controls_.correctWholes[k]->setVisible(true);
+  }
+  // The new sheet.
+  controls_.instruction->SetCaption(mixed ? kMixedInstruction : kImproperInstruction);
+  for (int j = 0; j < kFractionOperands; ++j) {
+    controls_.operandWholes[j]->SetCaption(Text(shown.wholes[j]));
+    controls_.operandDenominators[j]->SetCaption(Text(shown.denominators[j]));
+    controls_.operandNumerators[j]->SetCaption(Text(shown.numerators[j]));
   }
 }
 
