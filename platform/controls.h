@@ -25,13 +25,13 @@ QString ArrayName(const char* name, int index);
 // How a control looks; every field left out keeps the window's default.
 struct Look {
   Font font = DefaultFont();
-  std::optional<QColor> face{};      // background
-  std::optional<QColor> text{};      // text colour
+  std::optional<QColor> face{};  // background
+  std::optional<QColor> text{};  // text colour
   Qt::Alignment align = Qt::AlignLeft;
-  bool border = false;               // a single-line border
-  bool autoSize = false;             // a label that sizes itself to its caption
-  bool transparent = false;          // a label drawn over what lies beneath it
-  bool wrap = true;                  // a label wraps its caption within its box
+  bool border = false;       // a single-line border
+  bool autoSize = false;     // a label that sizes itself to its caption
+  bool transparent = false;  // a label drawn over what lies beneath it
+  bool wrap = true;          // a label wraps its caption within its box
 };
 
 // A label. Clicks on it stop at the label (they never reach the control beneath).
@@ -121,7 +121,10 @@ class Decoration : public QWidget {
   Decoration(QWidget* parent, Kind kind, QColor colour);
   Kind ShapeKind() const { return kind_; }
   QColor Colour() const { return colour_; }
-  void SetLine(QPoint from, QPoint to) { from_ = from; to_ = to; }
+  void SetLine(QPoint from, QPoint to) {
+    from_ = from;
+    to_ = to;
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -147,9 +147,9 @@ DrillWindow::~DrillWindow() {
 // --- building ---
 
 platform::FormWidget* DrillWindow::Build() {
-  auto* window = new platform::FormWidget(Utf8(layout_.identity.name), Utf8(layout_.identity.caption),
-                                layout_.identity.clientWidth, layout_.identity.clientHeight,
-                                kWindowFace);
+  auto* window = new platform::FormWidget(
+      Utf8(layout_.identity.name), Utf8(layout_.identity.caption), layout_.identity.clientWidth,
+      layout_.identity.clientHeight, kWindowFace);
   BuildFrame(window);
   BuildSheet(window);
   if (frame_.headerBoxes[2]) frame_.headerBoxes[2]->setFocus();
@@ -185,10 +185,10 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
 
   // Level group.
   if (const auto& level = layout_.levelGroup) {
-    frame_.levelGroup = platform::AddFrame(
-        window, QStringLiteral("Frame2"),
-        {level->at.left, level->at.top, kLevelGroupWidth, kLevelGroupHeight},
-        QStringLiteral("レベル"), GroupLook(level->captionColour));
+    frame_.levelGroup =
+        platform::AddFrame(window, QStringLiteral("Frame2"),
+                           {level->at.left, level->at.top, kLevelGroupWidth, kLevelGroupHeight},
+                           QStringLiteral("レベル"), GroupLook(level->captionColour));
     for (std::size_t i = 0; i < frame_.levelOptions.size(); ++i) {
       frame_.levelOptions[i] =
           platform::AddOption(frame_.levelGroup, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
@@ -199,9 +199,9 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
 
   // Option group.
   if (const auto& group = layout_.optionGroup) {
-    frame_.optionGroup = platform::AddFrame(window, QStringLiteral("Frame1"), group->at,
-                                            QStringLiteral("えらんでね"),
-                                            GroupLook(kOptionCaptionBlue));
+    frame_.optionGroup =
+        platform::AddFrame(window, QStringLiteral("Frame1"), group->at,
+                           QStringLiteral("えらんでね"), GroupLook(kOptionCaptionBlue));
     for (const OptionPlace& o : group->options) {
       frame_.groupOptions.push_back(platform::AddOption(
           frame_.optionGroup, Utf8(o.name), o.at, Utf8(o.caption), OptionLook(group->optionFont)));
@@ -238,9 +238,9 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
                                          QString(), ScoreLabelLook(layout_.score));
 
   const PictureLayout& bear = layout_.picture;
-  frame_.bearPicture = platform::AddPicture(
-      window, Utf8(bear.name), {bear.at.left, bear.at.top, kPictureSize, kPictureSize},
-      QStringLiteral(":/pictures/bear.svg"));
+  frame_.bearPicture = platform::AddPicture(window, Utf8(bear.name),
+                                            {bear.at.left, bear.at.top, kPictureSize, kPictureSize},
+                                            QStringLiteral(":/pictures/bear.svg"));
 
   // The clock is enabled at design; LoadDrill stops it.
   frame_.clock = new QTimer(window);

@@ -37,11 +37,11 @@ struct FrameIdentity {
 // Start, grade, close and print: graphical, face RGB(192,192,255), Mincho bold, 375 high.
 struct FrameButtons {
   double points;
-  int width;  // twips
-  At start;   // Command1 "スタート"
-  At grade;   // Command3 "さいてん"
-  At close;   // Command2
-  At print;   // Command5 "いんさつ"
+  int width;                 // twips
+  At start;                  // Command1 "スタート"
+  At grade;                  // Command3 "さいてん"
+  At close;                  // Command2
+  At print;                  // Command5 "いんさつ"
   const char* closeCaption;  // "おわり" or "やめる"
 };
 
@@ -136,7 +136,7 @@ struct HeaderLine {
 
 // The sheet header: month, day and name boxes, their captions and the red rules.
 struct SheetHeaderLayout {
-  std::vector<HeaderTextBox> boxes;         // month, day, name
+  std::vector<HeaderTextBox> boxes;     // month, day, name
   std::vector<HeaderCaption> captions;  // 月, 日, 名前
   std::vector<HeaderLine> lines;
 };

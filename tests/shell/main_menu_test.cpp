@@ -22,9 +22,7 @@ class MenuTest : public shell_test::ProgramTest {
     ASSERT_TRUE(menu().IsVisible());
   }
   shell::MainMenu& menu() { return program.Menu(); }
-  QWidget* Control(const QString& name) {
-    return menu().Widget()->findChild<QWidget*>(name);
-  }
+  QWidget* Control(const QString& name) { return menu().Widget()->findChild<QWidget*>(name); }
 };
 
 // Texts built from their pieces, so that every run of blanks is spelt out: Sp(n) is n ASCII
@@ -37,24 +35,30 @@ TEST_F(MenuTest, CaptionAndWelcomeTextKeepTheirBlanks) {
   EXPECT_EQ(CodePoints(menu().Widget()->windowTitle()),
             CodePoints(T("Korvi") + Sp(3) + T("ペルノ")));
   const QString welcome =
-      T("ようこそ") + Sp(1) + T("コルビ") + Sp(1) + T("算数塾へ") + Sp(8) + T("あなたは") +
-      Sp(2) + T("計算が") + Sp(1) + T("得意ですか？") + Sp(4) + T("苦手な人も") + Sp(1) +
-      T("大丈夫！") + Sp(2) + T("さいしょは") + Sp(1) + T("みんな") + Sp(1) +
-      T("できなかったんだよ！") + Sp(3) + T("この") + Sp(1) + T("ソフトで") + Sp(1) + T("毎日") +
-      Sp(1) + T("あそんで") + Sp(1) + T("ください。") + Sp(4) + T("ゲームをたのしむ") + Sp(8) +
-      T("みたいに") + Sp(1) + T("ね！") + Sp(3) + T("できなかったら") + Sp(1) + T("さいてんを") +
-      Sp(2) + T("おせば") + Sp(1) + T("答えが") + Sp(7) + T("すぐに") + Sp(2) + T("みれるから！") +
-      Sp(2) + T("ただ") + Sp(2) + T("なぜ") + Sp(1) + T("まちがったか") + Sp(2) + T("自分で") +
-      Sp(1) + T("考えて") + Sp(2) + T("再チャレンジしてみょうね！");
+      T("ようこそ") + Sp(1) + T("コルビ") + Sp(1) + T("算数塾へ") + Sp(8) + T("あなたは") + Sp(2) +
+      T("計算が") + Sp(1) + T("得意ですか？") + Sp(4) + T("苦手な人も") + Sp(1) + T("大丈夫！") +
+      Sp(2) + T("さいしょは") + Sp(1) + T("みんな") + Sp(1) + T("できなかったんだよ！") + Sp(3) +
+      T("この") + Sp(1) + T("ソフトで") + Sp(1) + T("毎日") + Sp(1) + T("あそんで") + Sp(1) +
+      T("ください。") + Sp(4) + T("ゲームをたのしむ") + Sp(8) + T("みたいに") + Sp(1) + T("ね！") +
+      Sp(3) + T("できなかったら") + Sp(1) + T("さいてんを") + Sp(2) + T("おせば") + Sp(1) +
+      T("答えが") + Sp(7) + T("すぐに") + Sp(2) + T("みれるから！") + Sp(2) + T("ただ") + Sp(2) +
+      T("なぜ") + Sp(1) + T("まちがったか") + Sp(2) + T("自分で") + Sp(1) + T("考えて") + Sp(2) +
+      T("再チャレンジしてみょうね！");
   EXPECT_EQ(CodePoints(platform::BoxText(Control("Label1"))), CodePoints(welcome));
 }
 
 TEST_F(MenuTest, RowTextsKeepTheirBlanks) {
-  const QString titles[11] = {
-      T("分数のたし算"), T("分数のひき算"), T("小数の") + Sp(1) + T("かけ算"),
-      T("小数の") + Sp(1) + T("わり算"), T("小数のかけ算、わり算"),
-      T("計算の順序") + Sp(4) + T("（小数）"), T("分数から小数"), T("エレベーター"),
-      T("百ますゲーム"), T("百ます応用問題"), T("エレベーター") + Sp(4) + T("かけ算、わり算")};
+  const QString titles[11] = {T("分数のたし算"),
+                              T("分数のひき算"),
+                              T("小数の") + Sp(1) + T("かけ算"),
+                              T("小数の") + Sp(1) + T("わり算"),
+                              T("小数のかけ算、わり算"),
+                              T("計算の順序") + Sp(4) + T("（小数）"),
+                              T("分数から小数"),
+                              T("エレベーター"),
+                              T("百ますゲーム"),
+                              T("百ます応用問題"),
+                              T("エレベーター") + Sp(4) + T("かけ算、わり算")};
   const QString descriptions[11] = {
       T("分数は小数と同じように１より小さい量をあらわします。仮分数から、") + Sp(2) +
           T("帯分数へとレベルをあげてください。くりあがりをりかいしてね！"),
@@ -83,7 +87,8 @@ TEST_F(MenuTest, RowTextsKeepTheirBlanks) {
       T("百ますでのおうよう問題。") + Sp(2) + T("文の") + Sp(1) + T("理解力、自分で") + Sp(1) +
           T("考える力が") + Sp(1) + T("つきます。") + Sp(6) + T("すきなところを") + Sp(1) +
           T("クリックして、") + Sp(1) + T("毎日") + Sp(1) + T("１こ") + Sp(1) + T("で") + Sp(1) +
-          T("いいから") + Sp(1) + T("といてみよう。問題の種類が多いから、はまると結構おもしろいよ！"),
+          T("いいから") + Sp(1) +
+          T("といてみよう。問題の種類が多いから、はまると結構おもしろいよ！"),
       T("６だんのエレベーター式かけ算、わり算。") + Sp(1) + T("計算") + Sp(1) +
           T("けっこういきついよ") + Sp(2) + T("くりかえしチャレンジして、タイムをあげよう！"),
   };
@@ -138,8 +143,7 @@ TEST_F(MenuTest, ControlsStandAtTheirDesignedPlaces) {
 }
 
 TEST_F(MenuTest, SkyLiesBehindEveryControlAtItsNaturalSize) {
-  const QList<QWidget*> stack =
-      menu().Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const QList<QWidget*> stack = menu().Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   ASSERT_FALSE(stack.isEmpty());
   EXPECT_EQ(stack.first()->objectName(), T("Image1")) << "lowest in the stacking order";
   const QPixmap sky = menu().MenuPicture(1)->pixmap();
@@ -156,12 +160,13 @@ TEST_F(MenuTest, ColoursAndFontsAsDesigned) {
   EXPECT_EQ(platform::FaceColour(menu().QuitButton()), QColor(192, 192, 255));
 
   const std::optional<QColor> colours[11] = {
-      QColor(255, 0, 255), QColor(0, 0, 192), QColor(0, 0, 0),     QColor(192, 0, 0),
-      QColor(0, 0, 192),   QColor(255, 0, 255), std::nullopt,      std::nullopt,
+      QColor(255, 0, 255), QColor(0, 0, 192),   QColor(0, 0, 0),  QColor(192, 0, 0),
+      QColor(0, 0, 192),   QColor(255, 0, 255), std::nullopt,     std::nullopt,
       QColor(255, 0, 255), std::nullopt,        QColor(255, 0, 0)};
   const QColor windowText = menu().Widget()->palette().color(QPalette::WindowText);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(platform::TextColour(menu().DescriptionLabel(k)), colours[k].value_or(windowText)) << k;
+    EXPECT_EQ(platform::TextColour(menu().DescriptionLabel(k)), colours[k].value_or(windowText))
+        << k;
     EXPECT_FALSE(menu().DescriptionLabel(k)->autoFillBackground()) << "transparent " << k;
     EXPECT_FALSE(menu().TitleLabel(k)->autoFillBackground()) << "transparent " << k;
   }

@@ -23,7 +23,6 @@ inline std::string CodePoints(const QString& text) {
 }
 
 // Expects `actual` to hold exactly the code points of the UTF-8 literal `expected`.
-#define EXPECT_SAME_CODE_POINTS(actual, expected)                   \
-  EXPECT_EQ(test_support::CodePoints(actual),                       \
-            test_support::CodePoints(QString::fromUtf8(expected)))
+#define EXPECT_SAME_CODE_POINTS(actual, expected) \
+  EXPECT_EQ(test_support::CodePoints(actual), test_support::CodePoints(QString::fromUtf8(expected)))
 }  // namespace test_support

@@ -15,7 +15,9 @@
 #include "tests/support/scripted_draws.h"
 
 // Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace test_support {
 
@@ -54,9 +56,7 @@ class DrillFixture : public ScriptedTest {
     return Control(index < 0 ? QString::fromUtf8(name) : platform::ArrayName(name, index));
   }
 
-  QString Text(const char* name, int index = -1) {
-    return platform::BoxText(Control(name, index));
-  }
+  QString Text(const char* name, int index = -1) { return platform::BoxText(Control(name, index)); }
   // Types into a box as a pupil's text (the box's whole text is replaced).
   void Type(const char* name, int index, const QString& text) {
     platform::SetBoxText(Control(name, index), text);

@@ -71,16 +71,16 @@ TEST(NumberText, SinglesInTheGeneralFormatOfSevenDigits) {
       {Stored(15.000001), "15"},
       {Stored(99.0000076), "99.00001"},
       {Stored(86.39999), "86.39999"},
-      {9999999.0f, "9999999"},              // seven whole digits still fixed
-      {12345678.0f, "1.234568E+07"},        // eight do not
-      {10000005.0f, "1E+07"},               // an exact tie goes to the even digit
+      {9999999.0f, "9999999"},        // seven whole digits still fixed
+      {12345678.0f, "1.234568E+07"},  // eight do not
+      {10000005.0f, "1E+07"},         // an exact tie goes to the even digit
       {10000015.0f, "1.000002E+07"},
       {Stored(123456.7), "123456.7"},
       {0.99999994f, "0.9999999"},
-      {Stored(0.01), "0.01"},               // 0.009999999776: the rounding carries
-      {Stored(1e15), "1E+15"},              // 999999986991104 carries as well
-      {Stored(1e-7), "0.0000001"},          // leading zeros and digits fit in seven places
-      {Stored(1.5e-7), "1.5E-07"},          // one digit more does not
+      {Stored(0.01), "0.01"},       // 0.009999999776: the rounding carries
+      {Stored(1e15), "1E+15"},      // 999999986991104 carries as well
+      {Stored(1e-7), "0.0000001"},  // leading zeros and digits fit in seven places
+      {Stored(1.5e-7), "1.5E-07"},  // one digit more does not
       {Stored(1e-5), "0.00001"},
       {Stored(1.5e20), "1.5E+20"},
       {kLargestSingle, "3.402823E+38"},
@@ -141,35 +141,11 @@ void ExpectReads(const std::vector<ReadCase>& cases) {
 
 TEST(ReadAnswer, LeadingNumberOfTheText) {
   ExpectReads({
-      {"12", 12},
-      {" 1 2 ", 12},
-      {"3.5cm", 3.5},
-      {"1.2.3", 1.2},
-      {".5", 0.5},
-      {"-4", -4},
-      {"1,000", 1},
-      {"abc", 0},
-      {"-", 0},
-      {".", 0},
-      {"", 0},
-      {"+7", 7},
-      {"7.0", 7},
-      {"- 4", -4},
-      {"1 . 5", 1.5},
-      {"\t1\n2\n", 12},
-      {"5.", 5},
-      {"-.5", -0.5},
-      {"00012", 12},
-      {"0.000", 0},
-      {"0.06", 0.06},
-      {"+", 0},
-      {"-.", 0},
-      {"..5", 0},
-      {"+-3", 0},
-      {"-+3", 0},
-      {"3-4", 3},
-      {"3+4", 3},
-      {"4.-", 4},
+      {"12", 12},    {" 1 2 ", 12}, {"3.5cm", 3.5}, {"1.2.3", 1.2},   {".5", 0.5}, {"-4", -4},
+      {"1,000", 1},  {"abc", 0},    {"-", 0},       {".", 0},         {"", 0},     {"+7", 7},
+      {"7.0", 7},    {"- 4", -4},   {"1 . 5", 1.5}, {"\t1\n2\n", 12}, {"5.", 5},   {"-.5", -0.5},
+      {"00012", 12}, {"0.000", 0},  {"0.06", 0.06}, {"+", 0},         {"-.", 0},   {"..5", 0},
+      {"+-3", 0},    {"-+3", 0},    {"3-4", 3},     {"3+4", 3},       {"4.-", 4},
   });
 }
 
@@ -182,11 +158,13 @@ TEST(ReadAnswer, JapaneseInputMethodCharacters) {
       {"\u3000７", 7},
       {"7\u30005", 75},
       {"０．０６", 0.06},
-      {"1．2.3", 1.2},           // full-width and ASCII points count as one kind
-      {"－-3", 0},               // two signs
-      {"\u2212" "3", 0},         // the mathematical minus sign is not a sign here
+      {"1．2.3", 1.2},  // full-width and ASCII points count as one kind
+      {"－-3", 0},      // two signs
+      {"\u2212"
+       "3",
+       0},  // the mathematical minus sign is not a sign here
       {"３ｃｍ", 3},
-      {"１，０００", 1},         // full-width comma stops the reading
+      {"１，０００", 1},  // full-width comma stops the reading
   });
 }
 
@@ -207,13 +185,18 @@ TEST(ReadAnswer, ExponentsRadixPrefixesAndCarriageReturnsStopTheReading) {
 
 TEST(ReadAnswer, BadBytesStopTheReading) {
   ExpectReads({
-      {"1\xFF" "2", 1},
-      {"\xEF\xBC", 0},              // a full-width character cut short
+      {"1\xFF"
+       "2",
+       1},
+      {"\xEF\xBC", 0},  // a full-width character cut short
       {"1\xEF\xBC", 1},
-      {"1\xEF\xBC\x90", 10},        // the same character whole: "０"
-      {"\xE3\x80", 0},              // half an ideographic blank
-      {std::string("1\0" "2", 3), 1},
-      {"\xC0\xB1", 0},              // an overlong "1"
+      {"1\xEF\xBC\x90", 10},  // the same character whole: "０"
+      {"\xE3\x80", 0},        // half an ideographic blank
+      {std::string("1\0"
+                   "2",
+                   3),
+       1},
+      {"\xC0\xB1", 0},  // an overlong "1"
   });
 }
 
@@ -226,8 +209,8 @@ TEST(ReadAnswer, LongTextsAreReadInFullAndCorrectlyRounded) {
   ExpectReads({
       {megabyteOfZeros + "7", 7},
       {megabyteOfBlanks + "5" + megabyteOfBlanks + "2", 52},
-      {"0." + megabyteOfZeros + "1", 0},                     // below every double
-      {"1" + megabyteOfZeros, kInf},                         // above every double
+      {"0." + megabyteOfZeros + "1", 0},  // below every double
+      {"1" + megabyteOfZeros, kInf},      // above every double
       {std::string(1 << 20, '1'), kInf},
       {"-1" + fourHundredZeros, -kInf},
       {fourHundredNines, kInf},
@@ -367,7 +350,7 @@ TEST(RoundToDecimals, FloorOfTheScaledValuePlusAHalf) {
     float stored;
   } cases[] = {
       {static_cast<double>(Stored(0.35)), 1, Stored(0.3)},  // just below the half
-      {0.25, 1, Stored(0.3)},                                // exactly the half
+      {0.25, 1, Stored(0.3)},                               // exactly the half
       {-0.25, 1, Stored(-0.2)},
       {static_cast<double>(Stored(1.23456)), 4, Stored(1.2346)},
       {static_cast<double>(Stored(0.1)) * static_cast<double>(Stored(0.6)), 4, Stored(0.06)},

@@ -165,10 +165,10 @@ TEST_F(LongDivisionWindow, TabRunsDownEachProblemsWorkingThenToTheNextProblem) {
        w = w->nextInFocusChain()) {
     if (w->focusPolicy() & Qt::TabFocus) seen.push_back(w->objectName());
   }
-  const std::vector<QString> wanted = {
-      "Text9(0)",  "Text10(0)", "Text11(0)", "Text12(0)", "Text13(0)", "Text14(0)", "Text15(0)",
-      "Text9(1)",  "Text10(1)", "Text11(1)", "Text12(1)", "Text13(1)", "Text14(1)", "Text15(1)",
-      "Text9(2)"};
+  const std::vector<QString> wanted = {"Text9(0)",  "Text10(0)", "Text11(0)", "Text12(0)",
+                                       "Text13(0)", "Text14(0)", "Text15(0)", "Text9(1)",
+                                       "Text10(1)", "Text11(1)", "Text12(1)", "Text13(1)",
+                                       "Text14(1)", "Text15(1)", "Text9(2)"};
   EXPECT_EQ(seen, wanted);
 }
 

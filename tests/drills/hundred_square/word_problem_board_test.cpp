@@ -226,9 +226,10 @@ TEST_F(WordProblemBoardTest, EveryProblemShowsWholeInTheProblemLabel) {
         if (m.source == NumberMaking::Source::kDrawn) widest.push_back(m.k + m.n - 1);
       }
       ClickCell(row, column, widest);
-      const QRect needed = QFontMetrics(label->font()).boundingRect(
-          QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-          Problem());
+      const QRect needed =
+          QFontMetrics(label->font())
+              .boundingRect(QRect(0, 0, room.width(), 100000),
+                            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Problem());
       EXPECT_LE(needed.height(), room.height()) << row << " " << column;
       EXPECT_GE(label->font().pointSizeF(), 6.0) << row << " " << column;
     }
