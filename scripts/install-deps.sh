@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   cups printer-driver-cups-pdf poppler-utils
   xvfb xauth imagemagick
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   locales
 )
 missing=()
