@@ -3,27 +3,18 @@
 // harness. Each repetition times one run, so the median and the max below are those of single
 // runs; a window is opened once before them, so that no figure holds the process's first-window
 // costs.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QLineEdit>
-#include <QWidget>
-#include <algorithm>
-#include <vector>
 
+#include "bench/bench_harness.h"
 #include "drills/decimals/horizontal.h"
 #include "drills/decimals/long_division.h"
 #include "drills/decimals/order_of_operations.h"
 #include "platform/controls.h"
-#include "platform/random.h"
 
 namespace {
 
-constexpr int kRuns = 101;
-
-double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
-
-void Settle() { QCoreApplication::processEvents(); }
+using bench::BM_Open;
+using bench::Settle;
 
 // Every answer box of the sheet holds a number; the red boxes of the long division are left.
 void FillAnswers(drills::DrillWindow& drill) {
@@ -38,30 +29,9 @@ void FillAnswers(drills::DrillWindow& drill) {
 
 // --- reference: a bare window of the same size ---
 
-void BM_BareWindowOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    QWidget window;
-    window.resize(635, 562);
-    window.show();
-    Settle();
-    window.close();
-  }
-}
+void BM_BareWindowOpen(benchmark::State& state) { bench::BareWindowOpen(state, 635, 562); }
 
 // --- each drill: open, start at level 3, grade a sheet whose every box holds a number ---
-
-template <typename Drill>
-void BM_Open(benchmark::State& state) {
-  Drill drill([] {});
-  for (auto _ : state) {
-    drill.Show();
-    Settle();
-    state.PauseTiming();
-    drill.Close();
-    Settle();
-    state.ResumeTiming();
-  }
-}
 
 // The heaviest start: the last sheet was graded, so every red label and box is filled; `option`
 // is the operation of the horizontal drill (1: division).
@@ -100,14 +70,6 @@ void BM_Grade(benchmark::State& state) {
   drill.Close();
 }
 
-#define PERNO_RUNS(...)                 \
-  BENCHMARK(__VA_ARGS__)                \
-      ->Iterations(1)                   \
-      ->Repetitions(kRuns)              \
-      ->ComputeStatistics("max", Worst) \
-      ->ReportAggregatesOnly(true)      \
-      ->Unit(benchmark::kMicrosecond)
-
 using drills::HorizontalMultiplyDivideDrill;
 using drills::LongDivisionDrill;
 using drills::OrderOfOperationsDrill;
@@ -128,21 +90,9 @@ PERNO_RUNS(BM_Grade<OrderOfOperationsDrill>);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication app(argc, argv);
-  platform::ReseedRandom(1);
+  bench::Setup setup;
   // The process's first window pays once for the faces, the style and the bear's picture, as the
   // program's splash and menu do before any drill opens; that cost is not a drill's.
-  {
-    drills::LongDivisionDrill first([] {});
-    first.Show();
-    Settle();
-    first.Close();
-    Settle();
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  setup.before = [] { bench::OpenOnce<drills::LongDivisionDrill>(); };
+  return bench::Main(argc, argv, setup);
 }

@@ -1,51 +1,20 @@
 // The two elevator drills: opening each window, a start and a grading of each (each followed by
 // the repaint it causes), against a bare Qt window shown by the same harness. Each repetition
 // times one run, so the median and the max below are those of single runs.
-#include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QWidget>
-#include <algorithm>
-#include <vector>
-
+#include "bench/bench_harness.h"
 #include "drills/elevator/elevator_add_subtract.h"
 #include "drills/elevator/elevator_multiply_divide.h"
 #include "platform/controls.h"
-#include "platform/random.h"
 
 namespace {
 
-constexpr int kRuns = 101;
-
-double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
-
-void Settle() { QCoreApplication::processEvents(); }
+using bench::BM_Open;
+using bench::Settle;
 
 // --- reference: a bare window of the addition window's size ---
 
-void BM_BareWindowOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    QWidget window;
-    window.resize(602, 538);
-    window.show();
-    Settle();
-    window.close();
-  }
-}
-
-// Opening: the controls built in their design state, the load handler, the first paint.
-template <typename Drill>
-void BM_Open(benchmark::State& state) {
-  Drill drill([] {});
-  for (auto _ : state) {
-    drill.Show();
-    Settle();
-    state.PauseTiming();
-    drill.Close();
-    Settle();
-    state.ResumeTiming();
-  }
-}
+void BM_BareWindowOpen(benchmark::State& state) { bench::BareWindowOpen(state, 602, 538); }
 
 // Level 3 (subtraction in the addition window), every box and correction full before the start.
 template <typename Drill>
@@ -95,14 +64,6 @@ void BM_Grade(benchmark::State& state) {
   drill.Close();
 }
 
-#define PERNO_RUNS(bm)                  \
-  BENCHMARK(bm)                         \
-      ->Iterations(1)                   \
-      ->Repetitions(kRuns)              \
-      ->ComputeStatistics("max", Worst) \
-      ->ReportAggregatesOnly(true)      \
-      ->Unit(benchmark::kMicrosecond)
-
 using drills::ElevatorAddSubtractDrill;
 using drills::ElevatorMultiplyDivideDrill;
 
@@ -123,13 +84,4 @@ PERNO_RUNS(BM_Grade<ElevatorMultiplyDivideDrill>);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication app(argc, argv);
-  platform::ReseedRandom(1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -2,31 +2,27 @@
 // opening each window, a start and a grading of each, beside a bare window opened and closed by the
 // same harness. Every sample is one operation, so the median and the max ("worst") are those of
 // single operations.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "bench/bench_harness.h"
 #include "drills/fractions/fraction_addition.h"
 #include "drills/fractions/fraction_subtraction.h"
 #include "drills/fractions/fraction_to_decimal.h"
 #include "platform/controls.h"
-#include "platform/look.h"
 
 namespace {
 
 constexpr int kSamples = 200;
 
-double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+using bench::BM_Open;
+using bench::Settle;
 
+// Single operations, more of them than the other programs take.
 void SingleOperations(benchmark::internal::Benchmark* b) {
-  b->Iterations(1)
-      ->Repetitions(kSamples)
-      ->ComputeStatistics("max", Worst)
-      ->ReportAggregatesOnly(true)
-      ->Unit(benchmark::kMicrosecond);
+  bench::SingleRuns(b);
+  b->Repetitions(kSamples);
 }
 
 template <class Form>
@@ -34,39 +30,19 @@ std::unique_ptr<Form> MakeForm() {
   return std::make_unique<Form>(std::function<void()>{});
 }
 
-// A bare top-level window with one label, shown and destroyed.
+// A bare top-level window with one label, shown and closed.
 void BM_BareWindowOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    auto* w = new QWidget;
-    platform::AddLabel(w, QStringLiteral("Label1"), {0, 0, 1000, 255}, QStringLiteral("x"));
-    w->resize(600, 500);
-    w->show();
-    QCoreApplication::processEvents();
-    delete w;
-  }
-}
-
-// Opening: the controls built in their design state, the load handler and the first show.
-template <class Form>
-void BM_Open(benchmark::State& state) {
-  auto form = MakeForm<Form>();
-  for (auto _ : state) {
-    form->Show();
-    QCoreApplication::processEvents();
-    state.PauseTiming();
-    form->Discard();
-    state.ResumeTiming();
-  }
+  bench::BareWindowOpen(state, 600, 500, /*label=*/true);
 }
 
 template <class Form>
 void BM_Start(benchmark::State& state) {
   auto form = MakeForm<Form>();
   form->Show();
-  QCoreApplication::processEvents();
+  Settle();
   for (auto _ : state) {
     form->StartDrill();
-    QCoreApplication::processEvents();
+    Settle();
   }
   form->Discard();
 }
@@ -76,7 +52,7 @@ template <class Form>
 void BM_Grade(benchmark::State& state) {
   auto form = MakeForm<Form>();
   form->Show();
-  QCoreApplication::processEvents();
+  Settle();
   const auto boxes = form->Widget()->template findChildren<QWidget*>();
   for (auto _ : state) {
     state.PauseTiming();
@@ -87,10 +63,10 @@ void BM_Grade(benchmark::State& state) {
         platform::SetBoxText(w, QStringLiteral("12"));
       }
     }
-    QCoreApplication::processEvents();
+    Settle();
     state.ResumeTiming();
     form->GradeDrill();
-    QCoreApplication::processEvents();
+    Settle();
   }
   form->Discard();
 }
@@ -108,13 +84,4 @@ BENCHMARK(BM_Grade<drills::FractionToDecimalDrill>)->Apply(SingleOperations);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -2,40 +2,25 @@
 // start and a grading of each, and a click that poses a word problem, against a bare Qt window
 // shown by the same harness. Each repetition times one run, so the median and the max below
 // are those of single runs.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
-#include <QWidget>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <initializer_list>
 
+#include "bench/bench_harness.h"
 #include "drills/hundred_square/hundred_square.h"
 #include "drills/hundred_square/word_problem_board.h"
 #include "platform/controls.h"
-#include "platform/random.h"
-#include "platform/style.h"
 
 namespace {
 
-constexpr int kRuns = 101;
+using bench::Settle;
 
-double Worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
-
-// Lets the window lay itself out and paint, as it does before the pupil sees it.
-void Settle() { QCoreApplication::processEvents(); }
-
-// Closes the window and lets its controls go, as the event loop would: a closed window's
-// controls are deleted later, and without this they would pile up from run to run and slow
-// every later opening down.
+// Closes the window and lets its controls go, as the event loop would.
 template <typename Board>
 void CloseAndDelete(Board& form) {
   form.Close();
   Settle();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void SelectOption(platform::WindowObject& form, const char* name) {
@@ -52,40 +37,13 @@ void FillWrong(Board& form) {
   }
 }
 
-// --- reference: a bare window of the same size ---
-
-void BM_BareWindowOpen(benchmark::State& state) {
-  for (auto _ : state) {
-    QWidget window;
-    window.resize(626, 563);
-    window.show();
-    Settle();
-    window.close();
-  }
-}
-
-// --- the hundred-square game ---
-
+// The heaviest start: the last sheet was graded, so every cell holds a red correction that the
+// start empties and recolours. `options` are chosen first.
 template <typename Board>
-void OpenBoard(benchmark::State& state) {
+void StartRuns(benchmark::State& state, std::initializer_list<const char*> options) {
   Board form([] {});
-  for (auto _ : state) {
-    form.Show();
-    Settle();
-    state.PauseTiming();
-    CloseAndDelete(form);
-    state.ResumeTiming();
-  }
-}
-
-void BM_HundredSquareOpen(benchmark::State& state) { OpenBoard<drills::HundredSquareDrill>(state); }
-
-// The heaviest start: every cell holds a red correction that the start empties and recolours.
-void BM_HundredSquareStart(benchmark::State& state) {
-  drills::HundredSquareDrill form([] {});
   form.Show();
-  SelectOption(form, "Option4");
-  SelectOption(form, "Option7");
+  for (const char* name : options) SelectOption(form, name);
   for (auto _ : state) {
     state.PauseTiming();
     form.GradeDrill();
@@ -98,11 +56,11 @@ void BM_HundredSquareStart(benchmark::State& state) {
 }
 
 // The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
-void BM_HundredSquareGrade(benchmark::State& state) {
-  drills::HundredSquareDrill form([] {});
+template <typename Board>
+void GradeRuns(benchmark::State& state, std::initializer_list<const char*> options) {
+  Board form([] {});
   form.Show();
-  SelectOption(form, "Option3");
-  SelectOption(form, "Option7");
+  for (const char* name : options) SelectOption(form, name);
   form.StartDrill();
   for (auto _ : state) {
     state.PauseTiming();
@@ -115,9 +73,29 @@ void BM_HundredSquareGrade(benchmark::State& state) {
   CloseAndDelete(form);
 }
 
+// --- reference: a bare window of the same size ---
+
+void BM_BareWindowOpen(benchmark::State& state) { bench::BareWindowOpen(state, 626, 563); }
+
+// --- the hundred-square game ---
+
+void BM_HundredSquareOpen(benchmark::State& state) {
+  bench::BM_Open<drills::HundredSquareDrill>(state);
+}
+
+void BM_HundredSquareStart(benchmark::State& state) {
+  StartRuns<drills::HundredSquareDrill>(state, {"Option4", "Option7"});
+}
+
+void BM_HundredSquareGrade(benchmark::State& state) {
+  GradeRuns<drills::HundredSquareDrill>(state, {"Option3", "Option7"});
+}
+
 // --- the word-problem board ---
 
-void BM_WordProblemOpen(benchmark::State& state) { OpenBoard<drills::WordProblemBoard>(state); }
+void BM_WordProblemOpen(benchmark::State& state) {
+  bench::BM_Open<drills::WordProblemBoard>(state);
+}
 
 // A click on a cell: new numbers, the sentence in the problem label, the answer stored. The
 // cells are taken in turn, so every template is posed.
@@ -136,44 +114,13 @@ void BM_WordProblemPose(benchmark::State& state) {
   CloseAndDelete(form);
 }
 
-// The heaviest start: every cell holds a red correction.
 void BM_WordProblemStart(benchmark::State& state) {
-  drills::WordProblemBoard form([] {});
-  form.Show();
-  for (auto _ : state) {
-    state.PauseTiming();
-    form.GradeDrill();
-    Settle();
-    state.ResumeTiming();
-    form.StartDrill();
-    Settle();
-  }
-  CloseAndDelete(form);
+  StartRuns<drills::WordProblemBoard>(state, {});
 }
 
-// The heaviest grading: every cell is wrong and is overwritten in red.
 void BM_WordProblemGrade(benchmark::State& state) {
-  drills::WordProblemBoard form([] {});
-  form.Show();
-  form.StartDrill();
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillWrong(form);
-    Settle();
-    state.ResumeTiming();
-    form.GradeDrill();
-    Settle();
-  }
-  CloseAndDelete(form);
+  GradeRuns<drills::WordProblemBoard>(state, {});
 }
-
-#define PERNO_RUNS(bm)                  \
-  BENCHMARK(bm)                         \
-      ->Iterations(1)                   \
-      ->Repetitions(kRuns)              \
-      ->ComputeStatistics("max", Worst) \
-      ->ReportAggregatesOnly(true)      \
-      ->Unit(benchmark::kMicrosecond)
 
 PERNO_RUNS(BM_BareWindowOpen);
 PERNO_RUNS(BM_HundredSquareOpen);
@@ -189,27 +136,14 @@ PERNO_RUNS(BM_WordProblemGrade);
 // The first opening of a board in the process also loads the faces, the style's caches and the
 // picture, which in the program the splash window and the menu have mostly done before any
 // board opens. It is timed once here, apart, and the repeated runs below start warm.
-template <typename Board>
-void FirstOpening(const char* name) {
-  Board form([] {});
-  QElapsedTimer timer;
-  timer.start();
-  form.Show();
-  Settle();
-  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  std::printf("first opening in the process, %s: %.1f ms\n", name, ms);
-  CloseAndDelete(form);
-}
-
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::InstallProgramStyle();
-  QApplication app(argc, argv);
-  platform::ReseedRandom(1);
-  FirstOpening<drills::HundredSquareDrill>("hundred-square game");
-  FirstOpening<drills::WordProblemBoard>("word-problem board");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  bench::Setup setup;
+  setup.programStyle = true;
+  setup.before = [] {
+    std::printf("first opening in the process, %s: %.1f ms\n", "hundred-square game",
+                bench::OpenOnce<drills::HundredSquareDrill>());
+    std::printf("first opening in the process, %s: %.1f ms\n", "word-problem board",
+                bench::OpenOnce<drills::WordProblemBoard>());
+  };
+  return bench::Main(argc, argv, setup);
 }

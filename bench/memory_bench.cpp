@@ -2,17 +2,10 @@
 // a box takes. The cycles run in a fresh process of this same binary ("--child cycles N ..."),
 // so that the figures start from a clean heap: one cycle opens all eleven drill windows, draws
 // each once and closes each with its close box.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,52 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_harness.h"
 #include "platform/controls.h"
 #include "platform/look.h"
-#include "platform/style.h"
 #include "shell/program.h"
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::MiB;
+using bench::Milliseconds;
+using bench::StatusKiB;
+using bench::Worst;
 
-double Milliseconds(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Worst(const std::vector<double>& v) {
-  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-double MiB(long kib) { return static_cast<double>(kib) / 1024.0; }
-
-// "VmRSS" (resident memory) or "VmHWM" (its peak) of this process, in KiB.
-long StatusKiB(const char* field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
-  const QByteArray key = QByteArray(field) + ':';
-  // /proc files have no size: read them to the end, not up to their size.
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
-  }
-  return -1;
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
+// Lets closed windows go, with the deletions they cause.
+void Settle() { bench::Settle(3); }
 
 // One cycle: every drill window opened, drawn once, then closed by its close box.
 void OpenAndCloseEveryDrill(shell::Program& program) {
@@ -94,30 +57,7 @@ int CyclesChild(int cycles) {
 
 // Runs this binary as a child; returns whether it ended well, fills its output.
 bool RunChild(const std::vector<std::string>& childArgs, std::string* output) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  std::vector<std::string> words = {"/proc/self/exe", "--child"};
-  words.insert(words.end(), childArgs.begin(), childArgs.end());
-  std::vector<char*> args;
-  for (std::string& w : words) args.push_back(w.data());
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(got));
-  close(pipeFds[0]);
-  int status = 0;
-  if (spawned == 0) waitpid(pid, &status, 0);
-  *output = out;
-  return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::RunChild(childArgs, output) >= 0;
 }
 
 // --- the benchmarks ---
@@ -230,30 +170,17 @@ BENCHMARK(BM_PasteMegabytesIntoMultiLineBox)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The offscreen platform cannot raise windows; that is no news for a benchmark.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg && message.contains(QStringLiteral("does not support raise"))) return;
-  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen, here and in the children, unless a platform is chosen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietMessages);
+  bench::Setup setup;
+  setup.programStyle = true;
   // A child: "--child cycles N program|qt-cache".
-  const bool child =
-      argc == 5 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "cycles") == 0;
-  int qtArgc = child ? 1 : argc;
-  platform::InstallProgramStyle();
-  QApplication app(qtArgc, argv);
-  if (!child || std::strcmp(argv[4], "qt-cache") != 0) platform::TurnOffStyleImageCache();
-  if (child) return CyclesChild(std::atoi(argv[3]));
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  if (argc == 5 && bench::IsChild(argc, argv) && std::strcmp(argv[2], "cycles") == 0) {
+    setup.styleImageCache = std::strcmp(argv[4], "qt-cache") == 0;
+    setup.child = [cycles = std::atoi(argv[3])] { return CyclesChild(cycles); };
+  } else {
+    setup.styleImageCache = false;
+  }
+  return bench::Main(argc, argv, setup);
 }

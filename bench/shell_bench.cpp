@@ -3,66 +3,33 @@
 // cost alone, without the pace it has on screen); peak memory with the menu and all eleven drill
 // windows open. Start-up and memory are measured in fresh processes of this same binary
 // ("--child").
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_harness.h"
 #include "platform/look.h"
 #include "shell/picture_show.h"
 #include "shell/program.h"
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::Milliseconds;
+using bench::StatusKiB;
+using bench::Worst;
 
-double Milliseconds(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Worst(const std::vector<double>& v) {
-  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-// "VmHWM" (peak resident memory) or "VmRSS" of this process, in KiB.
-long StatusKiB(const char* field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
-  const QByteArray key = QByteArray(field) + ':';
-  // /proc files have no size: read them to the end, not up to their size.
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
-  }
-  return -1;
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
+// Lets closed windows go, with the deletions they cause.
+void Settle() { bench::Settle(3); }
 
 // Makes the window draw itself once, as it does when it first appears.
 void Paint(QWidget* w) {
@@ -72,10 +39,7 @@ void Paint(QWidget* w) {
 
 // --- the child processes ---
 
-int Child(const std::string& mode, int argc, char** argv) {
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication app(argc, argv);
-  platform::TurnOffStyleImageCache();
+int Child(const std::string& mode) {
   if (mode == "bare" || mode == "bare-text") {
     QWidget window;
     window.resize(492, 283);  // the splash window's size
@@ -109,31 +73,7 @@ int Child(const std::string& mode, int argc, char** argv) {
 
 // Runs this binary as a child in the given mode; returns its wall time, fills its output.
 double RunChild(const char* mode, std::string* output = nullptr) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  char self[] = "/proc/self/exe";
-  char child[] = "--child";
-  std::string modeText = mode;
-  char* args[] = {self, child, modeText.data(), nullptr};
-  pid_t pid = 0;
-  const auto start = Clock::now();
-  const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[256];
-  ssize_t got;
-  while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(got));
-  close(pipeFds[0]);
-  int status = 0;
-  if (spawned == 0) waitpid(pid, &status, 0);
-  const auto elapsed = Clock::now() - start;
-  if (output) *output = out;
-  return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Milliseconds(elapsed) : -1;
+  return bench::RunChild({mode}, output);
 }
 
 // --- the benchmarks ---
@@ -243,39 +183,32 @@ BENCHMARK(BM_OpenDrill)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryAllWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The offscreen platform cannot raise windows; that is no news for a benchmark.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg && message.contains(QStringLiteral("does not support raise"))) return;
-  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen, here and in the children, unless a platform is chosen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietMessages);
-  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return Child(argv[2], 1, argv);
-
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication app(argc, argv);
-  platform::TurnOffStyleImageCache();
-  shell::Program theProgram([] {});
-  program = &theProgram;
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  const double bare = Median(startups["bare"]);
-  const double bareText = Median(startups["bare-text"]);
-  const double splash = Median(startups["splash"]);
-  if (bare > 0 && bareText > 0 && splash > 0) {
-    std::printf(
-        "start-up to the splash shown: %.1f ms; bare Qt window: %.1f ms (ratio %.2f); "
-        "bare Qt window with one label: %.1f ms (ratio %.2f)\n",
-        splash, bare, splash / bare, bareText, splash / bareText);
+  bench::Setup setup;
+  setup.styleImageCache = false;
+  if (bench::IsChild(argc, argv)) {
+    setup.child = [mode = std::string(argv[2])] { return Child(mode); };
+    return bench::Main(argc, argv, setup);
   }
-  return 0;
+  std::unique_ptr<shell::Program> theProgram;
+  setup.before = [&theProgram] {
+    theProgram = std::make_unique<shell::Program>([] {});
+    program = theProgram.get();
+  };
+  setup.after = [&theProgram] {
+    theProgram.reset();
+    program = nullptr;
+    const double bare = Median(startups["bare"]);
+    const double bareText = Median(startups["bare-text"]);
+    const double splash = Median(startups["splash"]);
+    if (bare > 0 && bareText > 0 && splash > 0) {
+      std::printf(
+          "start-up to the splash shown: %.1f ms; bare Qt window: %.1f ms (ratio %.2f); "
+          "bare Qt window with one label: %.1f ms (ratio %.2f)\n",
+          splash, bare, splash / bare, bareText, splash / bareText);
+    }
+  };
+  return bench::Main(argc, argv, setup);
 }
