@@ -21,6 +21,14 @@
 
 #include "tests/shell/shell_fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// This binary alone runs without the leak check of the sanitized build: the CUPS client leaves
+// threads behind that are still ending when the process exits, and LeakSanitizer's tracer can
+// crash while stopping them ("Tracer caught signal 11"), failing a test that passed. The menu
+// and guide tests print through the scripted printer with the leak check on.
+extern "C" int __lsan_is_turned_off() { return 1; }
+#endif
+
 namespace {
 
 QString HomeOfThisUser() {
