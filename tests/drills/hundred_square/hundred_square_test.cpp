@@ -229,7 +229,7 @@ TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
 }
 
 // A cell is a one-line box until its first line break, which turns it into a multi-line box
-// that takes its place in every respect.
+// that takes its place fully: name, place, text, colours, cursor, focus and tab position.
 TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
   platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9390, 8445,
                               QColor(192, 255, 255));
