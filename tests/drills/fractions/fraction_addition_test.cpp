@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include "tests/drills/fractions/fraction_sheet_fixture.h"
 #include "tests/drills/fractions/fraction_sheets.h"
 #include "tests/support/code_points.h"
 #include "tests/support/drill_fixture.h"
@@ -19,22 +20,12 @@ using drills::FractionAdditionDrill;
 using fraction_sheets::AdditionSheet;
 using fraction_sheets::UniformAddition;
 
-class FractionAdditionDrillTest : public test_support::DrillFixture<FractionAdditionDrill> {
+class FractionAdditionDrillTest : public fraction_sheets::FractionSheetTest<FractionAdditionDrill> {
  protected:
   // Selects the format and level, scripts the sheet and presses start.
   void StartWith(const AdditionSheet& sheet) {
-    ChooseOption(sheet.mixed ? 1 : 0);
-    ChooseLevel(sheet.level);
-    test_support::ScriptDraws(sheet.Draws());
-    Start();
+    StartScripted(sheet.mixed, sheet.level, sheet.Draws());
   }
-  void TypeAnswer(int k, const QString& whole, const QString& numerator,
-                  const QString& denominator) {
-    Type(drill().WholeBox(k), whole);
-    Type(drill().NumeratorBox(k), numerator);
-    Type(drill().DenominatorBox(k), denominator);
-  }
-  static bool Shown(const QWidget* control) { return !control->isHidden(); }
 };
 
 TEST_F(FractionAdditionDrillTest, ProblemControlsStandWhereDesigned) {

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "tests/drills/fractions/fraction_sheet_fixture.h"
 #include "tests/drills/fractions/fraction_sheets.h"
 #include "tests/support/code_points.h"
 #include "tests/support/drill_fixture.h"
@@ -20,27 +21,15 @@ using fraction_sheets::MixedSubtractionSheet;
 using fraction_sheets::UniformImproperSubtraction;
 using fraction_sheets::UniformMixedSubtraction;
 
-class FractionSubtractionDrillTest : public test_support::DrillFixture<FractionSubtractionDrill> {
+class FractionSubtractionDrillTest
+    : public fraction_sheets::FractionSheetTest<FractionSubtractionDrill> {
  protected:
   void StartWith(const ImproperSubtractionSheet& sheet) {
-    ChooseOption(0);
-    ChooseLevel(sheet.level);
-    test_support::ScriptDraws(sheet.Draws());
-    Start();
+    StartScripted(false, sheet.level, sheet.Draws());
   }
   void StartWith(const MixedSubtractionSheet& sheet) {
-    ChooseOption(1);
-    ChooseLevel(sheet.level);
-    test_support::ScriptDraws(sheet.Draws());
-    Start();
+    StartScripted(true, sheet.level, sheet.Draws());
   }
-  void TypeAnswer(int k, const QString& whole, const QString& numerator,
-                  const QString& denominator) {
-    Type(drill().WholeBox(k), whole);
-    Type(drill().NumeratorBox(k), numerator);
-    Type(drill().DenominatorBox(k), denominator);
-  }
-  static bool Shown(const QWidget* control) { return !control->isHidden(); }
 };
 
 TEST_F(FractionSubtractionDrillTest, SheetDiffersFromTheAdditionSheetAsDesigned) {
