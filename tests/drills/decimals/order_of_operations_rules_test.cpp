@@ -103,6 +103,12 @@ TEST(OrderOfOperationsRules, RowsShowAndJudgeTheirStoredSingles) {
        "0.1", "2", {{"2", false}}},
       {"row 8 shown as 0.9999999", 2, 8, {{{1, 19, 1}, {3, 19, 1}, {1, 19, 1}}}, "4", "0.3", "0.1",
        "0.9999999", {{"1", false}, {"0.9999999", false}, {"0.99999994", true}}},
+      // At level 3 the drawn tenths m enter A unstored; stored first, m = 4.2 would make the
+      // correct value the single nearest 4.2.
+      {"row 8 level 3, m unstored", 3, 8, {{{1, 39, 1}, {3, 29, 1}, {42, 49, 11}}}, "7.2", "0.3",
+       "0.1", "4.2", {{"4.2", false}, {"4.2000003", true}}},
+      {"row 8 level 3, same either way", 3, 8, {{{7, 39, 1}, {3, 29, 1}, {13, 49, 11}}}, "4.3",
+       "2.1", "0.7", "1.3", {}},
       // Row 7, A ÷ (B − C): draws B, C, k; row 5, A ÷ B − C: draws S, B, C.
       {"row 7 long A", 1, 7, {{{15, 19, 15}, {6, 9, 1}, {9, 9, 1}}}, "8.099999", "1.5", "0.6",
        "9", {{"9", true}}},
@@ -123,15 +129,6 @@ TEST(OrderOfOperationsRules, RowsShowAndJudgeTheirStoredSingles) {
   }
 }
 
-TEST(OrderOfOperationsRules, RowEightAtLevelThreeAddsItsDrawnTenthsWithoutStoringThem) {
-  // C = 0.7, k = 3, m = 1.3: B = 2.1, A = B ÷ C + m = 4.3, correct A − B ÷ C = 1.3.
-  const OrderOfOperationsSheet sheet =
-      DrawSheet(3, Script({{8, {{{7, 39, 1}, {3, 29, 1}, {13, 49, 11}}}}}));
-  EXPECT_EQ(NumberText(sheet.SecondOperands[8]), "2.1");
-  EXPECT_EQ(NumberText(sheet.FirstOperands[8]), "4.3");
-  EXPECT_EQ(NumberText(sheet.CorrectAnswers[8]), "1.3");
-}
-
 // --- grading ---
 
 TEST(OrderOfOperationsRules, EachRightRowScoresTenAndAnEmptyBoxNothing) {
@@ -148,39 +145,113 @@ TEST(OrderOfOperationsRules, EachRightRowScoresTenAndAnEmptyBoxNothing) {
 
 // --- every sheet the levels can draw ---
 
-// The ranges n of each row's three draws in draw order, per level.
-const std::array<std::array<int, 3>, kRows> kRanges[3] = {
-    {{{9, 9, 9},
-      {9, 9, 9},
-      {9, 9, 9},
-      {9, 9, 9},
-      {9, 9, 9},
-      {9, 9, 9},
-      {9, 5, 9},
-      {19, 9, 9},
-      {9, 9, 9},
-      {9, 9, 9}}},
-    {{{19, 19, 19},
-      {19, 19, 19},
-      {9, 19, 9},
-      {29, 19, 19},
-      {9, 19, 19},
-      {19, 9, 9},
-      {19, 9, 9},
-      {39, 19, 9},
-      {19, 19, 19},
-      {19, 9, 39}}},
-    {{{39, 29, 19},
-      {39, 29, 19},
-      {9, 29, 29},
-      {49, 19, 19},
-      {9, 49, 39},
-      {19, 19, 19},
-      {49, 9, 9},
-      {59, 39, 9},
-      {39, 29, 49},
-      {49, 9, 49}}},
+// Each row's three draws in draw order, per level: DrawWhole(n, k), divided by 10 for tenths.
+struct Range {
+  int n, k;
+  bool tenths;
 };
+using LevelRanges = std::array<std::array<Range, 3>, kRows>;
+constexpr Range W(int n, int k) { return {n, k, false}; }
+constexpr Range T(int n, int k) { return {n, k, true}; }
+
+// clang-format off
+const LevelRanges kRanges[3] = {
+    {{{T(9, 11),  T(9, 1),   T(9, 1)},     // 0  A, B, C
+      {W(9, 11),  W(9, 1),   T(9, 1)},     // 1  A, B, C
+      {T(9, 1),   W(9, 1),   W(9, 1)},     // 2  C, k, A
+      {T(9, 15),  T(9, 1),   T(9, 1)},     // 3  A, B, C
+      {T(9, 1),   W(9, 11),  T(9, 1)},     // 4  C, k, B
+      {T(9, 1),   W(9, 1),   T(9, 1)},     // 5  S, B, C
+      {W(9, 1),   W(5, 1),   W(9, 1)},     // 6  A, k, C
+      {T(19, 15), T(9, 1),   W(9, 1)},     // 7  B, C, k
+      {T(9, 1),   W(9, 1),   W(9, 1)},     // 8  C, k, m
+      {T(9, 1),   W(9, 1),   W(9, 1)}}},   // 9  B, k, C
+    {{{T(19, 21), T(19, 1),  T(19, 1)},
+      {T(19, 21), W(19, 1),  T(19, 1)},
+      {T(9, 1),   W(19, 1),  W(9, 1)},
+      {T(29, 21), T(19, 1),  T(19, 1)},
+      {T(9, 1),   W(19, 21), W(19, 1)},
+      {T(19, 1),  W(9, 1),   T(9, 1)},
+      {T(19, 1),  W(9, 1),   W(9, 1)},
+      {T(39, 23), T(19, 1),  W(9, 1)},
+      {T(19, 1),  W(19, 1),  W(19, 1)},
+      {T(19, 1),  W(9, 1),   W(39, 1)}}},
+    {{{T(39, 21), W(29, 1),  T(19, 1)},
+      {T(39, 21), W(29, 1),  T(19, 1)},
+      {T(9, 1),   W(29, 1),  W(29, 1)},
+      {T(49, 21), T(19, 1),  T(19, 1)},
+      {T(9, 1),   W(49, 41), W(39, 1)},
+      {T(19, 1),  T(19, 1),  T(19, 1)},
+      {T(49, 1),  W(9, 1),   T(9, 1)},
+      {T(59, 43), T(39, 1),  W(9, 1)},
+      {T(39, 1),  W(29, 1),  T(49, 11)},
+      {T(49, 1),  W(9, 1),   T(49, 1)}}},
+};
+// clang-format on
+
+// What a row's three draws give in exact arithmetic: A, B, C and the correct value.
+struct Exact {
+  double a, b, c, correct;
+};
+
+Exact ExactRow(int level, int row, double p, double q, double r) {
+  switch (row) {
+    case 0:  // A, B, C: A + B − C
+      return {p, q, r, p + q - r};
+    case 1:  // A + B × C
+      return {p, q, r, p + q * r};
+    case 2:  // C, k, A; B = C × k: A × B ÷ C = A × k
+      return {r, p * q, p, r * q};
+    case 3:  // A − B + C
+      return {p, q, r, p - q + r};
+    case 4:  // C, k, B; A = C × k − B: (A + B) ÷ C = k
+      return {p * q - r, r, p, q};
+    case 5:  // S, B, C; A = (S + C) × B: S
+      return {(p + r) * q, q, r, p};
+    case 6:  // A, k, C; S = A × k, B = S ÷ A + C: S
+      return {p, q + r, r, p * q};
+    case 7:  // B, C, k; A = (B − C) × k: k
+      return {(p - q) * r, p, q, r};
+    case 8: {  // C, k, m; B = C × k (level 1: ÷ 10), A = B ÷ C + m: m
+      const double b = p * q / (level == 1 ? 10 : 1);
+      return {b / p + r, b, p, r};
+    }
+    default:  // B, k, C; A = B × k: k + C
+      return {q * p, p, r, q + r};
+  }
+}
+
+// Each drawn quantity is what its pick gives at both ends of its range: B = pick + 1 from 1 to
+// 29, say, and not from 1 to 30; and the computed operands and correct values follow from them.
+TEST(OrderOfOperationsRules, EveryRowDrawsBothEndsOfItsRanges) {
+  for (int level = 1; level <= 3; ++level) {
+    for (const bool top : {false, true}) {
+      std::vector<float> script;
+      std::array<std::array<double, 3>, kRows> drawn{};
+      for (std::size_t row = 0; row < kRows; ++row) {
+        for (std::size_t j = 0; j < 3; ++j) {
+          const Range& r = kRanges[level - 1][row][j];
+          const int v = top ? r.k + r.n - 1 : r.k;
+          script.push_back(DrawValue(v, r.n, r.k));
+          drawn[row][j] = r.tenths ? v / 10.0 : v;
+        }
+      }
+      script.push_back(kSentinel);
+      const OrderOfOperationsSheet sheet = DrawSheet(level, script);
+      for (std::size_t row = 0; row < kRows; ++row) {
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << level << (top ? " top" : " bottom") << ", row " << row);
+        const auto& [p, q, r] = drawn[row];
+        const Exact x = ExactRow(level, static_cast<int>(row), p, q, r);
+        // Within what single precision leaves; a pick one off moves a value by 0.01 at least.
+        EXPECT_NEAR(sheet.FirstOperands[row], x.a, 1e-3);
+        EXPECT_NEAR(sheet.SecondOperands[row], x.b, 1e-3);
+        EXPECT_NEAR(sheet.ThirdOperands[row], x.c, 1e-3);
+        EXPECT_NEAR(sheet.CorrectAnswers[row], x.correct, 1e-3);
+      }
+    }
+  }
+}
 
 // Each row's three draws as offsets v − k from the bottom of their ranges.
 using Picked = std::array<std::array<int, 3>, kRows>;
@@ -190,17 +261,17 @@ template <typename Check>
 void ForEverySheet(int level, Check check) {
   const auto& ranges = kRanges[level - 1];
   int sheets = 0;
-  for (const auto& r : ranges) sheets = std::max(sheets, r[0] * r[1] * r[2]);
+  for (const auto& r : ranges) sheets = std::max(sheets, r[0].n * r[1].n * r[2].n);
   for (int s = 0; s < sheets; ++s) {
     std::vector<float> script;
     Picked picked{};
     for (std::size_t row = 0; row < kRows; ++row) {
       const auto& r = ranges[row];
-      int combination = s % (r[0] * r[1] * r[2]);
+      int combination = s % (r[0].n * r[1].n * r[2].n);
       for (std::size_t j = 0; j < 3; ++j) {
-        picked[row][j] = combination % r[j];
-        combination /= r[j];
-        script.push_back(static_cast<float>((picked[row][j] + 0.5) / r[j]));
+        picked[row][j] = combination % r[j].n;
+        combination /= r[j].n;
+        script.push_back(static_cast<float>((picked[row][j] + 0.5) / r[j].n));
       }
     }
     script.push_back(kSentinel);

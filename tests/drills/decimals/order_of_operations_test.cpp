@@ -206,6 +206,8 @@ TEST_F(OrderOfOperationsWindow, APupilWorkingEveryRowGetsThePredictedScore) {
   for (const PupilSheet& sheet : sheets) {
     SCOPED_TRACE(sheet.level);
     StartSheet(sheet.level, sheet.rows);
+    // A start empties the red answers the grading of the sheet before left.
+    for (int i = 0; i < kRows; ++i) EXPECT_EQ(Red(i), "") << i;
     for (int i = 0; i < kRows; ++i)
       QTest::keyClicks(drill().AnswerBox(i),
                        QString::fromLatin1(sheet.answers[static_cast<std::size_t>(i)]));
