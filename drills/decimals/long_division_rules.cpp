@@ -86,12 +86,14 @@ void GradeThreeSteps(std::size_t k, LongDivisionSheet& s, Marker& marker) {
   p2 = Rounded(p2, 1);
   marker.Mark(DivisionRow::SecondProduct, 3);
 
-  // The last digit of the dividend is brought down: its hundredths digit H, with 10·D rounded to
-  // a single before it is cut.
+  // The last digit of the dividend is brought down: its hundredths digit H, with 10·D cut in
+  // double precision, not rounded to a single first. Where the stored dividend lies just below a
+  // whole number of tenths, H comes out about 10: it mends a first remainder cut one too low, and
+  // leaves the second ten too high where D·10 − P1·10 was stored rounded up to the whole number.
+  // No remainder shown is ever negative.
   float& r2 = s.SecondRemainders[k];
   r2 = Store(static_cast<double>(r1) - p2);
-  const float tenfold = Store(dividend * 10);
-  const float hundredths = Store((dividend - Cut(tenfold) / 10) * 100);
+  const float hundredths = Store((dividend - Cut(dividend * 10) / 10) * 100);
   r2 = Store(static_cast<double>(Store(r2 * 10.0)) + hundredths);
   r2 = Rounded(r2, 1);
   marker.Mark(DivisionRow::SecondRemainder, 3);

@@ -103,8 +103,9 @@ struct LongDivisionGrading {
 //   one decimal, level 1 keeps the plain difference); Q = D / d rounded to one decimal.
 //   Level 3, six marks of 3 points and the quotient 7: P1 = h·d·10, R1 = floor(D·10 − P1·10)
 //   with no rounding term, P2 = t·d·10, R2 = (R1 − P2)·10 + H with H the dividend's hundredths
-//   digit (D − floor(10·D) / 10) × 100, 10·D being rounded to a single before the floor;
-//   P3 = o·d·10; R3 = R2 − P3; Q = D / d; products, R2, R3 and Q rounded to one decimal.
+//   digit (D − floor(10·D) / 10) × 100, 10·D cut in double precision without being rounded
+//   to a single first; P3 = o·d·10; R3 = R2 − P3; Q = D / d; products, R2, R3 and Q rounded to
+//   one decimal.
 // The last remainder's mark (R2, at level 3 R3) scores only with a right quotient as well.
 // A zero divisor (a sheet never drawn) gives the quotient 0.
 LongDivisionGrading GradeLongDivision(int level, const DivisionBoxes& boxes,

@@ -147,12 +147,12 @@ TEST(LongDivisionRules, ACutFirstRemainderIsShownOneTooLowAndTheTrueOneRefused) 
       GradeLongDivision(3, Everywhere({"11.5", "2", "3", "2", "10", "10", "0"}), sheet);
   EXPECT_EQ(Shown(sheet, Row::FirstRemainder), "2");
   EXPECT_FALSE(grading.right[0][static_cast<std::size_t>(Row::FirstRemainder)]);
-  // 10 × D is rounded to a single (23) before it is cut, so H is about 0 and the second remainder
-  // comes out ten too low; the third carries the same error.
-  EXPECT_EQ(Shown(sheet, Row::SecondRemainder), "0");
-  EXPECT_EQ(Shown(sheet, Row::ThirdRemainder), "-10");
+  // 10 × D, just below 23, is cut to 22 unrounded, so H is about 10 and the second and third
+  // remainders come out right after all.
+  EXPECT_EQ(Shown(sheet, Row::SecondRemainder), "10");
+  EXPECT_EQ(Shown(sheet, Row::ThirdRemainder), "0");
   EXPECT_EQ(Shown(sheet, Row::Quotient), "11.5");
-  EXPECT_EQ(grading.points, 4 * (3 + 3 + 3 + 7));
+  EXPECT_EQ(grading.points, 4 * 22);
 }
 
 TEST(LongDivisionRules, LevelOneKeepsThePlainSecondDifferenceAndLevelTwoRoundsIt) {
@@ -204,8 +204,10 @@ Boxes TrueRows(int level, const Problem& p) {
 }
 
 // Every problem every level can draw: the dividend shows the exact product, and the true rows
-// score full marks, except at level 3 where the dividend's hundredths digit is 0: there the cut
-// first remainder may come out one too low, and then the second and third ten too low.
+// score full marks, except at level 3 where the dividend's hundredths digit is 0. There the cut
+// first remainder may come out one too low (and the second and third are right), or, where the
+// stored D × 10 − P1 × 10 rounded up to the whole number, the second remainder ten too high and
+// the third 10. No remainder shown is ever negative.
 TEST(LongDivisionRules, EveryDrawableProblemShowsAndAcceptsItsTrueRows) {
   for (int level = 1; level <= 3; ++level) {
     std::vector<Problem> all;
@@ -213,6 +215,7 @@ TEST(LongDivisionRules, EveryDrawableProblemShowsAndAcceptsItsTrueRows) {
       for (int h = 1; h <= (level == 3 ? 4 : 1); ++h)
         for (int t = 1; t <= 9; ++t)
           for (int o = 1; o <= 9; ++o) all.push_back({d, level == 3 ? h : 0, t, o});
+    int firstTooLow = 0, lastTooHigh = 0, pointsLost = 0;
     for (std::size_t first = 0; first < all.size(); first += kProblems) {
       std::array<Problem, kProblems> four;
       for (std::size_t k = 0; k < kProblems; ++k) four[k] = all[(first + k) % all.size()];
@@ -220,6 +223,7 @@ TEST(LongDivisionRules, EveryDrawableProblemShowsAndAcceptsItsTrueRows) {
       DivisionBoxes boxes;
       for (std::size_t k = 0; k < kProblems; ++k) boxes[k] = TrueRows(level, four[k]);
       const LongDivisionGrading grading = GradeLongDivision(level, boxes, sheet);
+      pointsLost += 100 - grading.points;
 
       for (std::size_t k = 0; k < kProblems; ++k) {
         const Problem& p = four[k];
@@ -228,6 +232,8 @@ TEST(LongDivisionRules, EveryDrawableProblemShowsAndAcceptsItsTrueRows) {
         SCOPED_TRACE(::testing::Message() << "level " << level << ": " << p.divisorTenths
                                           << " tenths, quotient digits " << q);
         ASSERT_EQ(NumberText(sheet.Dividends[k]), Decimal(n, level == 1 ? 1 : 2));
+        for (Row row : {Row::FirstRemainder, Row::SecondRemainder, Row::ThirdRemainder})
+          ASSERT_GE(sheet.Correct(row)[k], 0.0f);
         int marks = 0;
         for (bool right : grading.right[k]) marks += right ? 1 : 0;
         const bool allRight = marks == (level == 3 ? 7 : 5);
@@ -235,13 +241,28 @@ TEST(LongDivisionRules, EveryDrawableProblemShowsAndAcceptsItsTrueRows) {
           ASSERT_TRUE(allRight);
         } else if (!allRight) {
           const int at = static_cast<int>(k);
-          ASSERT_EQ(Shown(sheet, Row::FirstRemainder, at), Decimal(std::stoll(boxes[k][2]) - 1, 0));
-          ASSERT_EQ(Shown(sheet, Row::SecondRemainder, at),
-                    Decimal(std::stoll(boxes[k][4]) - 10, 0));
-          ASSERT_EQ(Shown(sheet, Row::ThirdRemainder, at), "-10");
-          ASSERT_EQ(marks, 4);  // both products, the third product and the quotient
+          const long long r1 = std::stoll(boxes[k][2]), r2 = std::stoll(boxes[k][4]);
+          if (Shown(sheet, Row::FirstRemainder, at) == Decimal(r1 - 1, 0)) {
+            ++firstTooLow;
+            ASSERT_EQ(Shown(sheet, Row::SecondRemainder, at), Decimal(r2, 0));
+            ASSERT_EQ(Shown(sheet, Row::ThirdRemainder, at), "0");
+            ASSERT_EQ(marks, 6);
+          } else {
+            ++lastTooHigh;
+            ASSERT_EQ(Shown(sheet, Row::FirstRemainder, at), Decimal(r1, 0));
+            ASSERT_EQ(Shown(sheet, Row::SecondRemainder, at), Decimal(r2 + 10, 0));
+            ASSERT_EQ(Shown(sheet, Row::ThirdRemainder, at), "10");
+            ASSERT_EQ(marks, 5);
+          }
         }
       }
+    }
+    if (level == 3) {
+      // Of the 32 076 problems.
+      EXPECT_EQ(all.size(), 32076u);
+      EXPECT_EQ(firstTooLow, 1971);
+      EXPECT_EQ(lastTooHigh, 301);
+      EXPECT_EQ(pointsLost, 7719);
     }
   }
 }

@@ -266,9 +266,9 @@ TEST_F(LongDivisionWindow, APupilWorkingEveryProblemGetsThePredictedScore) {
   const PupilSheet sheets[] = {
       {1, {{3, 0, 4, 7}, {9, 0, 9, 9}, {1, 0, 1, 1}, {7, 0, 5, 3}}, "100てん／100てん"},
       {2, {{23, 0, 4, 7}, {99, 0, 9, 9}, {1, 0, 1, 1}, {56, 0, 3, 8}}, "100てん／100てん"},
-      // 2.3 ÷ 0.2: the true first remainder 3 is refused and the second and third (10, 0) with
-      // it, for 16 of the problem's 25 points.
-      {3, {{23, 3, 4, 7}, {2, 1, 1, 5}, {99, 4, 9, 9}, {17, 2, 6, 4}}, "91てん／100てん"},
+      // 2.3 ÷ 0.2: the true first remainder 3 is refused, the second and third (10, 0) are
+      // right, for 22 of the problem's 25 points.
+      {3, {{23, 3, 4, 7}, {2, 1, 1, 5}, {99, 4, 9, 9}, {17, 2, 6, 4}}, "97てん／100てん"},
   };
   for (const PupilSheet& sheet : sheets) {
     SCOPED_TRACE(sheet.level);
@@ -288,7 +288,8 @@ TEST_F(LongDivisionWindow, APupilWorkingEveryProblemGetsThePredictedScore) {
     if (sheet.level == 3) {
       EXPECT_EQ(Red(DivisionRow::Quotient, 1)->text(), "11.5");
       EXPECT_EQ(Red(DivisionRow::FirstRemainder, 1)->text(), "2");
-      EXPECT_EQ(Red(DivisionRow::ThirdRemainder, 1)->text(), "-10");
+      EXPECT_EQ(Red(DivisionRow::SecondRemainder, 1)->text(), "10");
+      EXPECT_EQ(Red(DivisionRow::ThirdRemainder, 1)->text(), "0");
       EXPECT_TRUE(decimal_window_test::Paints(Red(DivisionRow::ThirdRemainder, 1), platform::kRed));
     }
   }
