@@ -266,7 +266,7 @@ void Decoration::paintEvent(QPaintEvent*) {
       break;
     }
     case Kind::Line:
-      p.setPen(QPen(colour_, 2, Qt::SolidLine, Qt::FlatCap));
+      p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
       p.drawLine(from_, to_);
       break;
   }
@@ -364,15 +364,15 @@ Decoration* AddShape(QWidget* parent, const QString& name, Twips at, Decoration:
 }
 
 Decoration* AddLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
-                    QColor colour) {
+                    QColor colour, int width) {
   auto* line = new Decoration(parent, Decoration::Kind::Line, colour);
   line->setObjectName(name);
   const QPoint a(TwipsToPixels(x1), TwipsToPixels(y1));
   const QPoint b(TwipsToPixels(x2), TwipsToPixels(y2));
-  // The widget covers the line with a pixel to spare on every side, for its 2-pixel pen.
+  // The widget covers the line with room on every side for a pen up to 2 pixels wide.
   const QRect box = QRect(a, b).normalized().adjusted(-2, -2, 2, 2);
   line->setGeometry(box);
-  line->SetLine(a - box.topLeft(), b - box.topLeft());
+  line->SetLine(a - box.topLeft(), b - box.topLeft(), width);
   line->lower();
   return line;
 }

@@ -121,9 +121,10 @@ class Decoration : public QWidget {
   Decoration(QWidget* parent, Kind kind, QColor colour);
   Kind ShapeKind() const { return kind_; }
   QColor Colour() const { return colour_; }
-  void SetLine(QPoint from, QPoint to) {
+  void SetLine(QPoint from, QPoint to, int width) {
     from_ = from;
     to_ = to;
+    width_ = width;
   }
 
  protected:
@@ -133,6 +134,7 @@ class Decoration : public QWidget {
   Kind kind_;
   QColor colour_;
   QPoint from_, to_;  // a line's ends, in the widget's own pixels
+  int width_ = 2;     // a line's width in pixels
 };
 
 // --- builders: each places the control at its twips rectangle and names it ---
@@ -153,9 +155,9 @@ Picture* AddPicture(QWidget* parent, const QString& name, Twips at, const QStrin
                     Picture::Fit fit = Picture::Fit::Stretch);
 Decoration* AddShape(QWidget* parent, const QString& name, Twips at, Decoration::Kind kind,
                      QColor colour);
-// A 2-pixel line from (x1, y1) to (x2, y2) in twips.
+// A line from (x1, y1) to (x2, y2) in twips, width pixels wide.
 Decoration* AddLine(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
-                    QColor colour);
+                    QColor colour, int width = 2);
 
 // --- reading and writing boxes of either kind ---
 

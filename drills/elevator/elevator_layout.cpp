@@ -22,6 +22,7 @@ constexpr int kCorrectionOffset = 1320;  // the corrections and the lines' right
 constexpr int kCorrectionBelow = 480;    // a step's correction, below its operand
 constexpr int kCorrectionWidth = 975;
 constexpr int kCorrectionHeight = 255;
+constexpr int kRuleWidth = 1;  // the ruled lines have the default width, one pixel
 
 std::size_t Element(int i) { return static_cast<std::size_t>(i); }
 
@@ -85,7 +86,8 @@ Look CorrectionLook() {
 }
 
 void AddRule(QWidget* window, int index, int x1, int x2, int y) {
-  platform::AddLine(window, platform::ArrayName("Line2", index), x1, y, x2, y, platform::kBlack)
+  platform::AddLine(window, platform::ArrayName("Line2", index), x1, y, x2, y, platform::kBlack,
+                    kRuleWidth)
       ->raise();
 }
 

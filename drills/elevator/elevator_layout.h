@@ -69,8 +69,8 @@ struct ElevatorControls {
 // the signs showing their design caption.
 ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e);
 
-// A ruled line of the sheet (a Line2 member), drawn over the controls it crosses so that it
-// shows along its whole length.
+// A ruled line of the sheet (a Line2 member), black and one pixel wide, drawn over the controls
+// it crosses so that it shows along its whole length.
 void AddRule(QWidget* window, int index, int x1, int x2, int y);
 
 // The looks of the sheet's numbers, boxes and corrections.

@@ -78,13 +78,12 @@ TEST_F(ElevatorAddSubtractTest, ElevatorsHangFromTheirColumnsStepByStep) {
   }
 }
 
-TEST_F(ElevatorAddSubtractTest, RuledLinesArePaintedFromTheSignToTheCorrection) {
+TEST_F(ElevatorAddSubtractTest, RuledLinesArePaintedFromTheSignToTheCorrectionOnePixelWide) {
   drill().Widget()->show();
   const QImage image = drill().Widget()->grab().toImage();
+  const auto px = [](int twips) { return platform::TwipsToPixels(twips); };
   const auto dark = [&](int xTwips, int yTwips) {
-    const QColor c =
-        image.pixelColor(platform::TwipsToPixels(xTwips), platform::TwipsToPixels(yTwips));
-    return c.lightness() < 80;
+    return image.pixelColor(px(xTwips), px(yTwips)).lightness() < 80;
   };
   for (const int column : {840, 4080}) {
     for (int s = 1; s <= 6; ++s) {
@@ -94,8 +93,16 @@ TEST_F(ElevatorAddSubtractTest, RuledLinesArePaintedFromTheSignToTheCorrection) 
         EXPECT_TRUE(dark(x, y)) << "column " << column << ", step " << s << ", x " << x;
       }
       EXPECT_FALSE(dark(column + 1500, y)) << "the line stops at the correction";
+      // The default line width, where the line crosses nothing but the sheet.
+      for (const int x : {column - 300, column + 1260}) {
+        EXPECT_EQ(elevator_test::LineThickness(image, px(x), px(y), platform::kBlack), 1)
+            << "column " << column << ", step " << s << ", x " << x;
+      }
     }
   }
+  // The sheet header's red line keeps its two pixels.
+  const QPoint header = Control("Line1", 2)->geometry().center();
+  EXPECT_EQ(elevator_test::LineThickness(image, header.x(), header.y(), platform::kRed), 2);
 }
 
 TEST_F(ElevatorAddSubtractTest, ControlsHaveTheirDesignLooksAndTexts) {

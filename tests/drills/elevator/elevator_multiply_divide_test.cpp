@@ -83,6 +83,20 @@ TEST_F(ElevatorMultiplyDivideTest, TheColumnAndTheLadderStandWhereDesigned) {
   }
 }
 
+TEST_F(ElevatorMultiplyDivideTest, RuledLinesAreOnePixelWideAndTheHeaderLineTwo) {
+  drill().Widget()->show();
+  const QImage image = drill().Widget()->grab().toImage();
+  const auto thickness = [&](int xTwips, int yTwips) {
+    return elevator_test::LineThickness(image, platform::TwipsToPixels(xTwips),
+                                        platform::TwipsToPixels(yTwips), platform::kBlack);
+  };
+  // The column's lines, left of the boxes, and the ladder's, right of its boxes.
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(thickness(540, 2640 + 720 * (s - 1)), 1) << s;
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(thickness(5460, 2640 + 480 * r), 1) << r;
+  const QPoint header = Control("Line1", 2)->geometry().center();
+  EXPECT_EQ(elevator_test::LineThickness(image, header.x(), header.y(), platform::kRed), 2);
+}
+
 TEST_F(ElevatorMultiplyDivideTest, ControlsHaveTheirDesignLooksAndTexts) {
   const Appearance number{Typeface::Gothic, 14.25, true, Qt::AlignRight};
   const Appearance correction{Typeface::Gothic, 9, true, Qt::AlignLeft};

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -39,6 +41,15 @@ inline void ExpectAppearance(const QWidget* w, const Appearance& a) {
   EXPECT_DOUBLE_EQ(w->font().pointSizeF(), a.points) << name;
   EXPECT_EQ(w->font().bold(), a.bold) << name;
   EXPECT_EQ(HorizontalAlignment(w), a.align) << name;
+}
+
+// How many pixels thick a horizontal line of this colour is where it crosses the pixel column x
+// near the row y (in the window's pixels): its pixels counted within four rows of y.
+inline int LineThickness(const QImage& image, int x, int y, const QColor& colour) {
+  int thickness = 0;
+  for (int row = y - 4; row <= y + 4; ++row)
+    if (image.pixelColor(x, row) == colour) ++thickness;
+  return thickness;
 }
 
 // Types a text into a box key by key, as a pupil does (ASCII digits, point and sign).
