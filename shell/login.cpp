@@ -1,8 +1,11 @@
 #include "shell/login.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include "platform/seams.h"
 #include "shell/password.h"
@@ -13,7 +16,10 @@ namespace {
 using platform::Twips;
 
 // The dialog's own widget: Enter is the default button "OK", Esc the cancel button, from
-// wherever the focus is (a focused button answers Enter itself).
+// wherever the focus is (a focused button answers Enter itself). It stands at the centre of the
+// screen with its title bar and border: until a window manager has framed it, its client area
+// is centred; once the frame is known (when it shows, moves or becomes active), the whole
+// window is centred once more, and from then on it stays where it is put.
 class LoginWidget final : public platform::FormWidget {
  public:
   LoginWidget(std::function<void()> onEnter, std::function<void()> onEscape)
@@ -31,6 +37,19 @@ class LoginWidget final : public platform::FormWidget {
   void showEvent(QShowEvent* event) override {
     platform::FormWidget::showEvent(event);
     activateWindow();
+  }
+  bool event(QEvent* event) override {
+    const bool handled = platform::FormWidget::event(event);
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::WindowActivate:
+        CentreOnceFramed();
+        break;
+      default:
+        break;
+    }
+    return handled;
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->modifiers() & ~(Qt::KeypadModifier)) {
@@ -53,11 +72,31 @@ class LoginWidget final : public platform::FormWidget {
   }
 
  private:
+  // The frame's margins are read from the window system, not from the widget's cache, which
+  // only follows them at a move or resize.
+  void CentreOnceFramed() {
+    if (framed_ || !isVisible() || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    framed_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QPoint corner = CentredWindowCorner(screen->availableGeometry(), size().grownBy(frame)) +
+                          QPoint(frame.left(), frame.top());
+    setGeometry(QRect(corner, size()));
+  }
+
   std::function<void()> onEnter_;
   std::function<void()> onEscape_;
+  bool framed_ = false;
 };
 
 }  // namespace
+
+QPoint CentredWindowCorner(const QRect& area, const QSize& outer) {
+  return area.topLeft() +
+         QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+}
 
 LoginDialog::LoginDialog(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
 
@@ -107,6 +146,15 @@ platform::FormWidget* LoginDialog::Build() {
   cancelButton_->setAutoDefault(true);
   QObject::connect(okButton_, &QPushButton::clicked, window, [this] { ConfirmLogin(); });
   QObject::connect(cancelButton_, &QPushButton::clicked, window, [this] { CancelLogin(); });
+  // As in a dialog: a button that takes the focus is the default while it holds it; wherever
+  // else in the dialog the focus is, "OK" is.
+  QObject::connect(qApp, &QApplication::focusChanged, window,
+                   [this, window](QWidget*, QWidget* now) {
+                     if (!okButton_ || !now || now->window() != window) return;
+                     const bool onCancel = now == cancelButton_;
+                     okButton_->setDefault(!onCancel);
+                     cancelButton_->setDefault(onCancel);
+                   });
 
   QWidget::setTabOrder(userNameBox_, passwordBox_);
   QWidget::setTabOrder(passwordBox_, okButton_);

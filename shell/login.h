@@ -3,7 +3,10 @@
 // setting. An accepted password opens the main menu and hides the dialog for the rest of the run.
 
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <functional>
 
@@ -11,6 +14,10 @@
 #include "platform/window.h"
 
 namespace shell {
+
+// The top-left corner of a window whose whole size, title bar and border included, is outer, so
+// that it stands at the centre of area; an odd pixel left over goes to the right and bottom.
+QPoint CentredWindowCorner(const QRect& area, const QSize& outer);
 
 class LoginDialog final : public platform::WindowObject {
  public:

@@ -15,11 +15,21 @@ using platform::Look;
 using platform::Twips;
 
 // A key press that produces a character: a letter, a digit, a blank, or a control character
-// such as Enter, Esc, Backspace and Tab. Arrows, function keys, Shift, Ctrl, Alt and the
-// editing keys (Delete among them, whose text some platforms give as DEL) produce none.
+// such as Enter, Esc, Backspace, Tab and Ctrl with a letter. Arrows, function keys, Shift, Ctrl,
+// Alt and the editing keys (Delete among them, whose text some platforms give as DEL) produce
+// none. Nor does a key held with Alt or the system key (a menu access or system key), though
+// some platforms give it the key's text; Ctrl with Alt stands for AltGr there, and produces
+// the printable character it gives.
 bool ProducesACharacter(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete) return false;
-  return !event->text().isEmpty();
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers & Qt::MetaModifier) return false;
+  if (modifiers & Qt::AltModifier) {
+    return (modifiers & Qt::ControlModifier) && text.at(0).isPrint();
+  }
+  return true;
 }
 
 // The splash window's own widget: every key press reaches the window (key preview), and no

@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,40 @@ TEST_F(LoginTest, TabGoesThroughNamePasswordOkCancel) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
   }
+}
+
+// "OK" is the default button wherever the focus is but on "ｷｬﾝｾﾙ", which takes the default
+// frame while it holds the focus; the frame comes back to "OK" once the focus has passed over
+// the buttons, and Enter in a box then presses "OK".
+TEST_F(LoginTest, OkIsTheDefaultButtonWheneverTheFocusIsOffCancel) {
+  QPushButton* ok = login().OkButton();
+  QPushButton* cancel = login().CancelButton();
+  ASSERT_EQ(QApplication::focusWidget(), login().UserNameBox());
+  ASSERT_TRUE(ok->isDefault());
+  const QImage framedOk = ok->grab().toImage();
+
+  struct Stop {
+    bool backwards;
+    QWidget* focus;
+    QPushButton* defaultButton;
+  };
+  const Stop round[] = {
+      {false, login().PasswordBox(), ok}, {false, ok, ok},        {false, cancel, cancel},
+      {false, login().UserNameBox(), ok}, {true, cancel, cancel}, {true, ok, ok},
+      {true, login().PasswordBox(), ok}};
+  for (const Stop& stop : round) {
+    QTest::keyClick(QApplication::focusWidget(), stop.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    stop.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_EQ(QApplication::focusWidget(), stop.focus);
+    const std::string at = stop.focus->objectName().toStdString();
+    EXPECT_EQ(ok->isDefault(), stop.defaultButton == ok) << at;
+    EXPECT_EQ(cancel->isDefault(), stop.defaultButton == cancel) << at;
+    EXPECT_EQ(ok->grab().toImage() == framedOk, stop.defaultButton == ok && stop.focus != ok)
+        << "the default frame of OK, focus on " << at;
+  }
+
+  QTest::keyClick(login().PasswordBox(), Qt::Key_Return);
+  ExpectAccepted();
 }
 
 TEST_F(LoginTest, FocusStartsInTheUserNameAndAccessKeysMoveIt) {
@@ -236,6 +272,44 @@ TEST(LoginKeys, EnterIsOkAndEscIsCancelFromEitherBox) {
     EXPECT_FALSE(program.Login().IsVisible());
     EXPECT_TRUE(messages.shown.empty());
   }
+}
+
+// The corner that centres a whole window, title bar and border included, in a screen's free
+// area: a title bar of 20 pixels puts the corner 10 pixels higher than centring the client.
+TEST(LoginPlace, TheCornerCentresTheWholeWindowInTheArea) {
+  struct Case {
+    QRect area;
+    QSize outer;
+    QPoint corner;
+  };
+  const Case cases[] = {
+      {{0, 0, 1600, 1200}, {250, 103}, {675, 548}},
+      {{0, 0, 1600, 1200}, {250, 123}, {675, 538}},     // the same client under a title bar
+      {{0, 30, 1600, 1170}, {254, 125}, {673, 552}},    // a panel along the top
+      {{1600, 0, 1024, 738}, {251, 124}, {1986, 307}},  // a second screen on the right
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::CentredWindowCorner(c.area, c.outer), c.corner)
+        << c.outer.width() << "x" << c.outer.height();
+  }
+}
+
+// Offscreen windows get a thin frame: the whole window, frame included, stands at the centre.
+// Opened again, the dialog stays where it was put.
+TEST_F(LoginTest, TheWholeWindowStandsAtTheCentreOfTheScreen) {
+  QWidget* w = login().Widget();
+  Settle();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect whole = w->frameGeometry();
+  EXPECT_EQ(whole.topLeft(), shell::CentredWindowCorner(area, whole.size()));
+  EXPECT_NE(whole, w->geometry()) << "the offscreen platform frames its windows";
+
+  w->move(40, 50);
+  Settle();
+  login().Hide();
+  login().Show();
+  Settle();
+  EXPECT_EQ(w->pos(), QPoint(40, 50));
 }
 
 TEST_F(LoginTest, CancelHidesTheDialogAndLeavesNoWindow) {

@@ -128,6 +128,13 @@ TEST_F(SplashTest, ClickOnALabelOrTheLogoDoesNothing) {
   EXPECT_FALSE(program.Login().IsOpen());
 }
 
+// A key as the platform gives it: its code, its text and the modifiers held.
+struct TypedKey {
+  Qt::Key key;
+  QString text;
+  Qt::KeyboardModifiers modifiers = {};
+};
+
 TEST_F(SplashTest, KeysThatTypeNoCharacterDoNothing) {
   for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F1,
                             Qt::Key_F5, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
@@ -135,9 +142,21 @@ TEST_F(SplashTest, KeysThatTypeNoCharacterDoNothing) {
     QTest::keyClick(Window(), key);
     EXPECT_TRUE(program.Splash().IsVisible()) << key;
   }
-  // Delete types nothing, though some platforms give it the text DEL.
-  QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_Delete, QString(QChar(0x7f)), {});
-  EXPECT_TRUE(program.Splash().IsVisible());
+  // Keys that some platforms give a text, yet type nothing: Delete (DEL), and a key held with
+  // Alt (a menu access key) or the system key, Ctrl+Alt included where it gives no printable
+  // character.
+  const TypedKey keys[] = {{Qt::Key_Delete, QString(QChar(0x7f))},
+                           {Qt::Key_A, "a", Qt::AltModifier},
+                           {Qt::Key_A, "A", Qt::AltModifier | Qt::ShiftModifier},
+                           {Qt::Key_5, "5", Qt::AltModifier},
+                           {Qt::Key_Space, " ", Qt::AltModifier},
+                           {Qt::Key_Return, "\r", Qt::AltModifier},
+                           {Qt::Key_A, "\x01", Qt::ControlModifier | Qt::AltModifier},
+                           {Qt::Key_A, "a", Qt::MetaModifier}};
+  for (const TypedKey& typed : keys) {
+    QTest::sendKeyEvent(QTest::Click, Window(), typed.key, typed.text, typed.modifiers);
+    EXPECT_TRUE(program.Splash().IsVisible()) << typed.key << " with " << typed.modifiers.toInt();
+  }
   EXPECT_FALSE(program.Login().IsOpen());
 }
 
@@ -161,14 +180,12 @@ TEST_F(SplashTest, ARaisedDialogBorderRunsRoundTheClientArea) {
   }
 }
 
-struct TypedKey {
-  Qt::Key key;
-  QString text;
-};
-
 TEST(SplashKeys, AKeyThatProducesACharacterClosesTheSplashAlone) {
-  // Control characters count as characters: Enter, Esc, Backspace and Tab end it too.
+  // Control characters count as characters: Enter, Esc, Backspace, Tab and Ctrl with a letter
+  // end it too; so does a character typed with AltGr, which some platforms give as Ctrl+Alt.
   const TypedKey keys[] = {{Qt::Key_A, "a"},
+                           {Qt::Key_A, "\x01", Qt::ControlModifier},
+                           {Qt::Key_E, QStringLiteral("€"), Qt::ControlModifier | Qt::AltModifier},
                            {Qt::Key_A, "A"},
                            {Qt::Key_5, "5"},
                            {Qt::Key_Space, " "},
@@ -183,7 +200,8 @@ TEST(SplashKeys, AKeyThatProducesACharacterClosesTheSplashAlone) {
     shell_test::TemporarySettings settings;
     shell::Program program([] {});
     program.Start();
-    QTest::sendKeyEvent(QTest::Click, program.Splash().Widget(), typed.key, typed.text, {});
+    QTest::sendKeyEvent(QTest::Click, program.Splash().Widget(), typed.key, typed.text,
+                        typed.modifiers);
     EXPECT_FALSE(program.Splash().IsOpen()) << typed.key;
     EXPECT_FALSE(program.Login().IsOpen()) << typed.key;
     Settle();
