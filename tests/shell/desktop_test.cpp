@@ -12,10 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/style.h"
@@ -61,10 +64,11 @@ QPalette DarkPalette() {
 // The sum of the three channels' differences from black.
 int FromBlack(QColor c) { return c.red() + c.green() + c.blue(); }
 
-int DarkestPixel(const QImage& image) {
+// The darkest pixel inside an image's outer three pixels, where a border may stand.
+int DarkestPixelInside(const QImage& image) {
   int darkest = 3 * 255;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
+  for (int y = 3; y < image.height() - 3; ++y) {
+    for (int x = 3; x < image.width() - 3; ++x) {
       darkest = std::min(darkest, FromBlack(image.pixelColor(x, y)));
     }
   }
@@ -103,14 +107,15 @@ TEST_F(Desktop, WindowsKeepTheirDesignedColoursUnderADarkTheme) {
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(control->isVisible());
     if (t.text) platform::SetBoxText(control, QString::fromUtf8(t.text));
-    EXPECT_LE(DarkestPixel(control->grab().toImage()), 60) << "no stroke in black";
+    EXPECT_LE(DarkestPixelInside(control->grab().toImage()), 60) << "no stroke in black";
   }
   // The faces painted in the system's window colour stay the standard light grey.
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QColor standardWindow = fusion->standardPalette().color(QPalette::Window);
   for (const char* window : {"frmSplash", "frmLogin", "Form1"}) {
     SCOPED_TRACE(window);
     const QImage face = windows_[QString::fromUtf8(window)]->grab().toImage();
-    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() - 3).name(),
-              platform::StandardLightPalette().color(QPalette::Window).name());
+    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() - 3).name(), standardWindow.name());
   }
 }
 
