@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -142,6 +143,25 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     default:
       return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+}
+
+void ProgramStyle::polish(QApplication* application) {
+  QProxyStyle::polish(application);
+  QApplication::setPalette(StandardLightPalette());
+}
+
+QPalette StandardLightPalette() {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QPalette standard = fusion->standardPalette();
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, standard.brush(g, r));
+    }
+  }
+  return palette;
 }
 
 void InstallProgramStyle() { QApplication::setStyle(new ProgramStyle); }

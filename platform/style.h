@@ -7,8 +7,12 @@
 // - a group's frame is an etched line round the group's face, its caption standing on the
 //   frame's top line;
 // - a password box shows "*" for every character;
-// - dialog buttons carry no icons.
+// - dialog buttons carry no icons;
+// - the application keeps the standard light palette, whatever the desktop's theme: the designed
+//   colours assume the standard light system colours, and a dark theme's white text would stand
+//   white on the windows' light faces.
 
+#include <QPalette>
 #include <QProxyStyle>
 
 namespace platform {
@@ -29,10 +33,16 @@ class ProgramStyle final : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                 const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
+  using QProxyStyle::polish;
+  void polish(QApplication* application) override;
 };
 
-// Makes ProgramStyle the application's style; call it once, before or after the QApplication is
-// made, and before any window is built.
+// Fusion's standard light palette with every colour of every group set, so that no colour of a
+// desktop's theme shows through it.
+QPalette StandardLightPalette();
+
+// Makes ProgramStyle the application's style, and with it the standard light palette; call it
+// before or after the QApplication is made, and before any window is built.
 void InstallProgramStyle();
 
 }  // namespace platform

@@ -77,7 +77,9 @@ const std::array<CatalogueRow, GuideWindow::kCatalogueRows>& Catalogue() {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QColor& face) {
+// A catalogue line; a box is named for a screen reader by `spokenName`.
+QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QColor& face,
+                          const QString& spokenName) {
   Look look;
   look.font = Gothic(9.75);
   look.face = face;
@@ -88,6 +90,7 @@ QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QCol
                               Utf8(line.text), look);
   }
   QLineEdit* box = platform::AddTextBox(window, platform::ArrayName("Text2", line.index), at, look);
+  box->setAccessibleName(spokenName);
   box->setText(Utf8(line.text));
   box->setCursorPosition(0);
   return box;
@@ -120,6 +123,7 @@ platform::FormWidget* GuideWindow::Build() {
   webAddress.font = Gothic(12);
   c.webAddressBox = platform::AddTextBox(window, QStringLiteral("Text4"),
                                          Twips{5160, 480, 3735, 375}, webAddress);
+  c.webAddressBox->setAccessibleName(QStringLiteral("ホームページのアドレス"));
   c.webAddressBox->setText(QStringLiteral("https://www.korvi.example/"));
   c.webAddressBox->setCursorPosition(0);
 
@@ -163,12 +167,15 @@ platform::FormWidget* GuideWindow::Build() {
     QLineEdit* box =
         platform::AddTextBox(window, platform::ArrayName("Text1", row),
                              Twips{120, r.name.top, r.name.width, r.name.height}, nameLook);
+    box->setAccessibleName(QStringLiteral("商品%1の名前").arg(row + 1));
     box->setText(Utf8(r.name.text));
     box->setCursorPosition(0);
     controls_.productNameBoxes[static_cast<size_t>(row)] = box;
+    const QString product = Utf8(r.name.text);
     controls_.descriptionLines[static_cast<size_t>(row)] =
-        AddCatalogueLine(window, r.description, face);
-    controls_.priceLines[static_cast<size_t>(row)] = AddCatalogueLine(window, r.price, face);
+        AddCatalogueLine(window, r.description, face, product + QStringLiteral("の説明"));
+    controls_.priceLines[static_cast<size_t>(row)] =
+        AddCatalogueLine(window, r.price, face, product + QStringLiteral("の価格"));
   }
   return window;
 }

@@ -169,6 +169,8 @@ platform::FormWidget* MainMenu::Build() {
         platform::AddButton(window, platform::ArrayName("Command1", k),
                             Twips{120, Rows()[static_cast<size_t>(k)].top, 855, 255},
                             QStringLiteral("スタート"), pinkButton);
+    // A screen reader tells the eleven スタート buttons apart by their rows' titles.
+    menuButtons_[static_cast<size_t>(k)]->setAccessibleDescription(Title(k));
   }
   menuButtons_[kGuideButton] =
       platform::AddButton(window, platform::ArrayName("Command1", kGuideButton),

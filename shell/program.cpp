@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 
 #include "drills/decimals/horizontal.h"
 #include "drills/decimals/long_division.h"
@@ -33,6 +35,8 @@ Program::Program(std::function<void()> quitApplication)
       menu_([this](int k) { OpenDrill(k); }, [this] { OpenGuide(); }, [this] { QuitProgram(); }),
       guide_([this] { ShowMenu(); }) {
   RegisterPictures();
+  // Every window shows the program's icon in its title bar and the task switcher.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
       std::make_unique<drills::FractionAdditionDrill>(showMenu),

@@ -168,6 +168,9 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
     const HeaderTextBox& b = layout_.header.boxes[static_cast<std::size_t>(i)];
     frame_.headerBoxes[static_cast<std::size_t>(i)] =
         platform::AddTextBox(window, Utf8(b.name), b.at, HeaderBoxLook(b));
+    // Each box is named by its caption: the month, the day, the pupil's name.
+    frame_.headerBoxes[static_cast<std::size_t>(i)]->setAccessibleName(
+        Utf8(layout_.header.captions[static_cast<std::size_t>(i)].caption));
   }
   for (const HeaderLine& l : layout_.header.lines) {
     platform::AddLine(window, Utf8(l.name), l.x1, l.y, l.x2, l.y, platform::kRed);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "drills/common/frame_table.h"
 #include "drills/decimals/number_caption.h"
 
@@ -80,6 +81,7 @@ void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
                                           {1920 + dx, y, 255, 255}, QStringLiteral("＝"), sign);
     sheet_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
                                                   {2280 + dx, y, 735, 375}, answer);
+    sheet_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
     sheet_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
                                             {3120 + dx, y, 495, 255}, {}, correct);
   }

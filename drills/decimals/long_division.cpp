@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
 #include "drills/decimals/number_caption.h"
@@ -44,6 +45,14 @@ int CorrectBoxNumber(DivisionRow row) {
   return row == DivisionRow::Quotient ? 22 : 15 + static_cast<int>(row);
 }
 QString BoxName(int number, int k) { return QStringLiteral("Text%1(%2)").arg(number).arg(k); }
+
+// What a row of the working holds, as a screen reader says it: the quotient, then the product
+// and the difference of each of the three steps.
+QString RowName(DivisionRow row) {
+  static const std::array<const char*, kDivisionRows> kNames = {
+      "商", "1回目の積", "1回目の差", "2回目の積", "2回目の差", "3回目の積", "3回目の差"};
+  return QString::fromUtf8(kNames[static_cast<std::size_t>(row)]);
+}
 
 bool IsThirdRow(DivisionRow row) {
   return row == DivisionRow::ThirdProduct || row == DivisionRow::ThirdRemainder;
@@ -109,6 +118,7 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
       sheet_.pupilBoxes[u][r] = platform::AddTextBox(
           window, BoxName(PupilBoxNumber(row), k), {kBoxLeft + dx, kPupilTop[r] + dy, 855, height},
           odd ? oddPupilBox : pupilBox);
+      sheet_.pupilBoxes[u][r]->setAccessibleName(ProblemPartName(k, RowName(row)));
     }
     sheet_.divisors[u] = platform::AddLabel(window, platform::ArrayName("Label11", k),
                                             {720 + dx, kBarTop + dy, 495, 300}, {}, divisor);
@@ -130,6 +140,7 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
           window, BoxName(CorrectBoxNumber(row), k),
           {kCorrectLeft + Dx(k), kCorrectTop[r] + Dy(k), 615, kCorrectHeight[r]}, correctBox);
       red->setFrame(false);
+      red->setAccessibleName(ProblemPartName(k, RowName(row) + QStringLiteral("の正解")));
       sheet_.correctBoxes[At(k)][r] = red;
     }
   }

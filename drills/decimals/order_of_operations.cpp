@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "drills/common/frame_table.h"
 #include "drills/decimals/number_caption.h"
 
@@ -117,6 +118,7 @@ void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
                        QStringLiteral("＝"), sign);
     sheet_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
                                                   {5040, y, 615, 375}, answer);
+    sheet_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
     sheet_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
                                             {5760, y, 495, 255}, {}, correct);
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "drills/common/frame_table.h"
 
 namespace drills {
@@ -86,6 +87,7 @@ void VerticalMultiplicationDrill::BuildSheet(platform::FormWidget* window) {
     controls_.productBoxes[u] =
         platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
                                   {x, y + 720, 1095, i >= 11 ? 405 : 375}, answerBox);
+    controls_.productBoxes[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
     controls_.corrections[u] = platform::AddLabel(
         window, platform::ArrayName("Label14", i),
         {x, y + (i <= 7 ? 1080 : 1200), 975, i == 10 ? 255 : 375}, {}, correction);

@@ -26,6 +26,14 @@ void ElevatorAddSubtractDrill::BuildSheet(platform::FormWidget* window) {
   sheet_.instruction = AddElevatorInstruction(window);
   sheet_.elevators[0] = AddElevator(window, LeftElevator());
   sheet_.elevators[1] = AddElevator(window, RightElevator());
+  for (std::size_t n = 0; n < sheet_.elevators.size(); ++n) {
+    for (int s = 1; s <= kElevatorSteps; ++s) {
+      sheet_.elevators[n].answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
+          QStringLiteral("%1の%2段目")
+              .arg(n == 0 ? QStringLiteral("左") : QStringLiteral("右"))
+              .arg(s));
+    }
+  }
 }
 
 void ElevatorAddSubtractDrill::ForgetSheet() { sheet_ = {}; }

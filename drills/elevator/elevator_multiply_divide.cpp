@@ -57,6 +57,10 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
   sheet_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
   sheet_.instruction = AddElevatorInstruction(window);
   sheet_.column = AddElevator(window, MultiplicationElevator());
+  for (int s = 1; s <= kElevatorSteps; ++s) {
+    sheet_.column.answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
+        QStringLiteral("かけ算の%1段目").arg(s));
+  }
 
   const platform::Look number = NumberLook(Gothic(14.25));
   const platform::Look bracket{.font = Gothic(18), .face = platform::kWhite};
@@ -76,6 +80,7 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
       const int k = kColumnBoxes + r - 1;
       sheet_.quotientBoxes[u - 1] = platform::AddMultiLineBox(
           window, platform::ArrayName("Text1", k), {kNumberLeft, RowTop(r), 1455, 345}, box);
+      sheet_.quotientBoxes[u - 1]->setAccessibleName(QStringLiteral("わり算の%1段目").arg(r));
       sheet_.quotientCorrections[u - 1] = platform::AddLabel(
           window, platform::ArrayName("Label9", k),
           {kCorrectionLeft, kQuotientCorrectionTop[u - 1], 975, 255}, {}, correction);

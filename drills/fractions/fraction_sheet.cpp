@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "platform/look.h"
 
 namespace drills {
@@ -142,6 +143,9 @@ void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
       AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
   controls_.fractionBoxes[j + 1] = AddMultiLineBox(
       w, ArrayName("Text1", j + 1), {boxLeft, subtraction ? y + 480 : y + 360, 735, 345}, box);
+  controls_.wholeBoxes[k]->setAccessibleName(ProblemPartName(k, QStringLiteral("整数部分")));
+  controls_.fractionBoxes[j]->setAccessibleName(ProblemPartName(k, QStringLiteral("分子")));
+  controls_.fractionBoxes[j + 1]->setAccessibleName(ProblemPartName(k, QStringLiteral("分母")));
   static const std::array<std::pair<const char*, int>, 5> kAnswerBar = {
       {{"Line1", 10}, {"Line1", 11}, {"Line2", 0}, {"Line2", 1}, {"Line3", 0}}};
   AddLine(w, ArrayName(kAnswerBar[k].first, kAnswerBar[k].second), boxLeft, y + 360,

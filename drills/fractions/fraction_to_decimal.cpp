@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "drills/common/box_names.h"
 #include "drills/common/frame_table.h"
 #include "platform/look.h"
 
@@ -133,6 +134,10 @@ void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
   for (int j = 0; j < kDecimalBoxes; ++j) {
     const BoxPlace& b = kBoxPlaces[j];
     controls_.answerBoxes[j] = AddTextBox(w, ArrayName("Text1", j), {b.x, b.y, b.width, 345}, box);
+    // The last box holds the applied problem's answer.
+    controls_.answerBoxes[j]->setAccessibleName(j + 1 < kDecimalBoxes
+                                                    ? QStringLiteral("答え%1").arg(j + 1)
+                                                    : QStringLiteral("応用問題の答え"));
     controls_.corrections[j] = AddLabel(w, ArrayName("Label8", j), {b.redX, b.redY, 0, 0}, {}, red);
   }
 

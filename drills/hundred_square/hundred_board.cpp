@@ -14,6 +14,7 @@
 #include <limits>
 #include <ranges>
 
+#include "drills/common/box_names.h"
 #include "drills/common/numbers.h"
 #include "platform/style.h"
 
@@ -137,6 +138,7 @@ CellLayer::CellLayer(QWidget* window, const BoardLayout& layout) : QWidget(windo
                 layout.cellSizes, r, c, false);
       auto* cell = new LineCell(this);
       cell->setObjectName(platform::ArrayName(rowName.constData(), c));
+      cell->setAccessibleName(CellName(r, c));
       cell->setGeometry(platform::ToPixels(at));
       connect(cell, &QLineEdit::textChanged, this, [this, r, c](const QString& text) {
         if (HasLineBreak(text)) TurnMultiLine(r, c);
@@ -202,6 +204,7 @@ void CellLayer::TurnMultiLine(int row, int column) {
   auto* line = static_cast<QLineEdit*>(Cell(row, column));
   auto* box = new platform::MultiLineBox(this);
   box->setObjectName(line->objectName());
+  box->setAccessibleName(line->accessibleName());
   box->setGeometry(line->geometry());
   box->SetAlignment(Qt::AlignHCenter);
   if (line->testAttribute(Qt::WA_SetPalette)) box->setPalette(line->palette());
