@@ -304,8 +304,7 @@ void DrillWindow::TickClock() {
 void DrillWindow::GradeDrill() {
   if (!IsOpen()) return;
   frame_.clock->stop();
-  Score = 0;
-  GradeBody();
+  Score = GradeBody();
   frame_.scoreLabel->SetCaption(ScoreText());
   if (layout_.behaviour.gradingHidesGradeButton) frame_.gradeButton->setVisible(false);
 }

@@ -73,8 +73,9 @@ class DrillWindow : public platform::WindowObject {
   virtual void ForgetSheet() = 0;
   // The drill's own start: empty the sheet and draw a new one from the options selected now.
   virtual void StartBody() = 0;
-  // The drill's own grading: read every answer, add points to Score, write corrections in red.
-  virtual void GradeBody() = 0;
+  // The drill's own grading: read every answer, write corrections in red, and return the points
+  // of the right answers, which the frame keeps in Score.
+  virtual std::int16_t GradeBody() = 0;
   // The drill's instruction label, which opening fills with the drill's opening text (where the
   // drill has one); nullptr where there is none.
   virtual platform::Label* InstructionLabel() const { return nullptr; }

@@ -121,14 +121,14 @@ void HorizontalMultiplyDivideDrill::StartBody() {
   }
 }
 
-void HorizontalMultiplyDivideDrill::GradeBody() {
+std::int16_t HorizontalMultiplyDivideDrill::GradeBody() {
   // The operation is read again; the signs keep showing the one the sheet was drawn with.
   HorizontalBoxes boxes;
   for (int i = 0; i < kProblems; ++i) boxes[At(i)] = platform::BoxUtf8(AnswerBox(i));
   const HorizontalGrading grading = GradeHorizontal(SelectedOperation(), boxes, Sheet);
-  Score = static_cast<std::int16_t>(Score + grading.points);
   for (int i = 0; i < kProblems; ++i)
     ShowNumber(CorrectAnswerLabel(i), Sheet.CorrectAnswers[At(i)], kCorrectFont);
+  return grading.points;
 }
 
 }  // namespace drills

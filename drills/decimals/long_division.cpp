@@ -172,20 +172,20 @@ void LongDivisionDrill::StartBody() {
   }
 }
 
-void LongDivisionDrill::GradeBody() {
+std::int16_t LongDivisionDrill::GradeBody() {
   DivisionBoxes boxes;
   for (int k = 0; k < kProblems; ++k) {
     for (DivisionRow row : kAllDivisionRows)
       boxes[At(k)][static_cast<std::size_t>(row)] = platform::BoxUtf8(PupilBox(row, k));
   }
   const LongDivisionGrading grading = GradeLongDivision(SelectedLevel(), boxes, Sheet);
-  Score = static_cast<std::int16_t>(Score + grading.points);
   for (int k = 0; k < kProblems; ++k) {
     for (DivisionRow row : kAllDivisionRows) {
       if (!grading.shown[static_cast<std::size_t>(row)]) continue;
       CorrectBox(row, k)->setText(QString::fromStdString(NumberText(Sheet.Correct(row)[At(k)])));
     }
   }
+  return grading.points;
 }
 
 }  // namespace drills

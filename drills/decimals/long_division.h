@@ -37,7 +37,7 @@ class LongDivisionDrill final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   static std::size_t At(int k) { return static_cast<std::size_t>(k); }

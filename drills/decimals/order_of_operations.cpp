@@ -149,13 +149,13 @@ void OrderOfOperationsDrill::StartBody() {
   }
 }
 
-void OrderOfOperationsDrill::GradeBody() {
+std::int16_t OrderOfOperationsDrill::GradeBody() {
   OrderOfOperationsBoxes boxes;
   for (int i = 0; i < kRows; ++i) boxes[At(i)] = platform::BoxUtf8(AnswerBox(i));
   const OrderOfOperationsGrading grading = GradeOrderOfOperations(boxes, Sheet);
-  Score = static_cast<std::int16_t>(Score + grading.points);
   for (int i = 0; i < kRows; ++i)
     ShowNumber(CorrectAnswerLabel(i), Sheet.CorrectAnswers[At(i)], kCorrectFont);
+  return grading.points;
 }
 
 }  // namespace drills

@@ -114,15 +114,15 @@ void VerticalMultiplicationDrill::StartBody() {
   }
 }
 
-void VerticalMultiplicationDrill::GradeBody() {
+std::int16_t VerticalMultiplicationDrill::GradeBody() {
   std::array<std::string, kProblems> boxes;
   for (std::size_t u = 0; u < kProblems; ++u)
     boxes[u] = platform::BoxUtf8(controls_.productBoxes[u]);
   const VerticalMultiplicationGrading grading = GradeVerticalMultiplication(sheet_, boxes);
-  Score = grading.points;
   for (std::size_t u = 0; u < kProblems; ++u) {
     controls_.corrections[u]->SetCaption(Text(grading.corrections[u]));
   }
+  return grading.points;
 }
 
 }  // namespace drills

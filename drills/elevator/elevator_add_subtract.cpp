@@ -82,15 +82,15 @@ void ElevatorAddSubtractDrill::StartBody() {
   }
 }
 
-void ElevatorAddSubtractDrill::GradeBody() {
+std::int16_t ElevatorAddSubtractDrill::GradeBody() {
   std::array<std::string, kBoxes> boxes;
   for (int k = 0; k < kBoxes; ++k) boxes[Element(k)] = platform::BoxUtf8(AnswerBox(k));
 
   const AddSubtractGrading grading = GradeAddSubtract(Sheet, SelectedOperation(), boxes);
-  Score = grading.points;
   for (int k = 0; k < kBoxes; ++k) {
     CorrectionLabel(k)->SetCaption(QString::fromStdString(grading.corrections[Element(k)]));
   }
+  return grading.points;
 }
 
 }  // namespace drills

@@ -36,7 +36,7 @@ class ElevatorAddSubtractDrill final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   ElevatorOperation SelectedOperation() const;

@@ -140,15 +140,15 @@ void ElevatorMultiplyDivideDrill::StartBody() {
     NumberLabel(k)->SetCaption(Text(Sheet.Operands[Element(k)]));
 }
 
-void ElevatorMultiplyDivideDrill::GradeBody() {
+std::int16_t ElevatorMultiplyDivideDrill::GradeBody() {
   std::array<std::string, kBoxes> boxes;
   for (int k = 0; k < kBoxes; ++k) boxes[Element(k)] = platform::BoxUtf8(AnswerBox(k));
 
   const MultiplyDivideGrading grading = GradeMultiplyDivide(Sheet, boxes);
-  Score = grading.points;
   for (int k = 0; k < kBoxes; ++k) {
     CorrectionLabel(k)->SetCaption(QString::fromStdString(grading.corrections[Element(k)]));
   }
+  return grading.points;
 }
 
 }  // namespace drills

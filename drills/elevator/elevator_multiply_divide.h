@@ -43,7 +43,7 @@ class ElevatorMultiplyDivideDrill final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   // Every number of the sheet, Label1(0 .. 16) in the order of Operands.

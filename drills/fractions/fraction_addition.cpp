@@ -14,11 +14,11 @@ void FractionAdditionDrill::StartBody() {
   ShowStart(format, StartFractionAddition(sheet_, format, SelectedLevel()));
 }
 
-void FractionAdditionDrill::GradeBody() {
+std::int16_t FractionAdditionDrill::GradeBody() {
   // The format selected now decides the rule, whatever format the sheet was drawn for.
   const FractionGrading grading = GradeFractionAddition(sheet_, SelectedFormat(), ReadBoxes());
-  Score = static_cast<std::int16_t>(Score + grading.points);
   ShowGrading(grading);
+  return grading.points;
 }
 
 }  // namespace drills

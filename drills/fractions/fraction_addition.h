@@ -19,7 +19,7 @@ class FractionAdditionDrill final : public FractionSheetDrill {
 
  protected:
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   FractionAdditionSheet sheet_;

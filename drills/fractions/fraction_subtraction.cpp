@@ -17,12 +17,12 @@ void FractionSubtractionDrill::StartBody() {
   ShowStart(format, StartFractionSubtraction(sheet_, format, SelectedLevel()));
 }
 
-void FractionSubtractionDrill::GradeBody() {
+std::int16_t FractionSubtractionDrill::GradeBody() {
   // The format selected now decides the rule, whatever format the sheet was drawn for.
   const FractionGrading grading = GradeFractionSubtraction(sheet_, SelectedFormat(), ReadBoxes());
-  Score = static_cast<std::int16_t>(Score + grading.points);
   ShowGrading(grading);
   InstructionLabel()->SetCaption(kAfterGradingInstruction);
+  return grading.points;
 }
 
 }  // namespace drills

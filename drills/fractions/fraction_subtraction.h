@@ -24,7 +24,7 @@ class FractionSubtractionDrill final : public FractionSheetDrill {
 
  protected:
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   FractionSubtractionSheet sheet_;

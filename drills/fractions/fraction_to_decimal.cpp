@@ -163,14 +163,14 @@ void FractionToDecimalDrill::StartBody() {
   }
 }
 
-void FractionToDecimalDrill::GradeBody() {
+std::int16_t FractionToDecimalDrill::GradeBody() {
   std::array<std::string, kDecimalBoxes> boxes;
   for (int j = 0; j < kDecimalBoxes; ++j) boxes[j] = platform::BoxUtf8(controls_.answerBoxes[j]);
   const FractionToDecimalGrading grading = GradeFractionToDecimal(sheet_, boxes);
-  Score = static_cast<std::int16_t>(Score + grading.points);
   for (int j = 0; j < kDecimalBoxes; ++j) {
     controls_.corrections[j]->SetCaption(Text(grading.corrections[j]));
   }
+  return grading.points;
 }
 
 }  // namespace drills

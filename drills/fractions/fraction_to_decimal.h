@@ -33,7 +33,7 @@ class FractionToDecimalDrill final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   // The sheet's controls while the window is open.

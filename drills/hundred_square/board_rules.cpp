@@ -11,7 +11,7 @@ BoardGrading GradeCells(const BoardOf<float>& answers, const CellTexts& texts, b
       const std::string& text = texts[r][c];
       const bool right = AnswerMatches(text, answers[r][c]) && (!needsText || IsNonEmpty(text));
       grading.right[r][c] = right;
-      if (right) grading.score = static_cast<std::int16_t>(grading.score + 1);
+      if (right) grading.points = static_cast<std::int16_t>(grading.points + 1);
     }
   }
   return grading;

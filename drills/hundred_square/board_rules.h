@@ -19,8 +19,8 @@ using BoardOf = std::array<std::array<T, kBoardSize>, kBoardSize>;
 using CellTexts = BoardOf<std::string>;
 
 struct BoardGrading {
-  std::int16_t score = 0;  // one point a right cell
-  BoardOf<bool> right{};   // a wrong cell is overwritten with its stored answer, in red
+  std::int16_t points = 0;  // one point a right cell
+  BoardOf<bool> right{};    // a wrong cell is overwritten with its stored answer, in red
 };
 
 // A cell is right when its text matches its stored answer (AnswerMatches) and, where

@@ -108,11 +108,11 @@ void HundredSquareDrill::StartBody() {
   }
 }
 
-void HundredSquareDrill::GradeBody() {
+std::int16_t HundredSquareDrill::GradeBody() {
   // The operation is read again now; the level is not.
   const BoardGrading grading = GradeHundredSquare(Sheet, SelectedOperation(), board_.Texts());
-  Score = grading.score;
   board_.WriteCorrections(Sheet.CorrectAnswers, grading);
+  return grading.points;
 }
 
 }  // namespace drills

@@ -48,7 +48,7 @@ class HundredSquareDrill final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
 
  private:
   // The operation whose option is selected now.

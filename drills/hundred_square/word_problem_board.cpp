@@ -137,10 +137,10 @@ void WordProblemBoard::PoseWordProblem(int row, int column) {
   if (ProblemLabel()) ShowWhole(ProblemLabel(), Utf8(sentence));
 }
 
-void WordProblemBoard::GradeBody() {
+std::int16_t WordProblemBoard::GradeBody() {
   const BoardGrading grading = GradeWordProblems(Sheet, controls_.board.Texts());
-  Score = grading.score;
   controls_.board.WriteCorrections(Sheet.CorrectAnswers, grading);
+  return grading.points;
 }
 
 }  // namespace drills

@@ -43,7 +43,7 @@ class WordProblemBoard final : public DrillWindow {
   void BuildSheet(platform::FormWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
-  void GradeBody() override;
+  std::int16_t GradeBody() override;
   platform::Label* InstructionLabel() const override { return controls_.board.label; }
 
  private:

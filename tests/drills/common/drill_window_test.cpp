@@ -79,9 +79,9 @@ class FrameOnlyDrill final : public DrillWindow {
     scoreAtDrawing = Score;
     clockRunningAtDrawing = ClockRunning();
   }
-  void GradeBody() override {
+  std::int16_t GradeBody() override {
     ++gradings;
-    Score = static_cast<std::int16_t>(Score + pointsPerGrading);
+    return pointsPerGrading;
   }
   platform::Label* InstructionLabel() const override { return label3_; }
 

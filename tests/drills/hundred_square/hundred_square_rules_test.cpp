@@ -140,7 +140,7 @@ TEST_F(HundredSquareRules, DivisionDrawsFactorAndRowNumberIndexByIndex) {
   for (int i = 0; i < kBoardSize; ++i) {
     EXPECT_EQ(Answer(i, i), static_cast<float>(factors[static_cast<std::size_t>(i)])) << i;
   }
-  EXPECT_EQ(grading.score, 0);
+  EXPECT_EQ(grading.points, 0);
 }
 
 TEST_F(HundredSquareRules, AStartForgetsTheRightValues) {
@@ -174,7 +174,7 @@ TEST_F(HundredSquareRules, ACellIsRightWhenItsNumberMatches) {
   for (std::size_t c = 0; c < kBoardSize; ++c) {
     EXPECT_EQ(grading.right[0][c], entries[c].right) << '"' << entries[c].text << '"';
   }
-  EXPECT_EQ(grading.score, right);
+  EXPECT_EQ(grading.points, right);
   EXPECT_EQ(Answer(0, 4), 12.0f);
   EXPECT_EQ(Answer(9, 3), 24.0f);
 }
@@ -185,7 +185,7 @@ TEST_F(HundredSquareRules, TheLargestProductIsGradedExactly) {
   Text(4, 7) = "99351";
   Text(5, 7) = "99350";
   const drills::BoardGrading grading = Grade(Op::kMultiplication);
-  EXPECT_EQ(grading.score, 1);
+  EXPECT_EQ(grading.points, 1);
   EXPECT_TRUE(grading.right[4][7]);
   EXPECT_FALSE(grading.right[5][7]);
   EXPECT_EQ(Answer(4, 7), 99351.0f);
@@ -198,7 +198,7 @@ TEST_F(HundredSquareRules, GradingAppliesTheOperationSelectedThen) {
   Text(2, 2) = "998001";
   Text(3, 3) = "1998";
   const drills::BoardGrading grading = Grade(Op::kMultiplication);
-  EXPECT_EQ(grading.score, 1);
+  EXPECT_EQ(grading.points, 1);
   EXPECT_TRUE(grading.right[2][2]);
   EXPECT_EQ(Answer(3, 3), 998001.0f);
 }
@@ -207,7 +207,7 @@ TEST_F(HundredSquareRules, ADivisionSheetGradedAsAdditionWantsEveryCellFilled) {
   Draw(Op::kDivision, 1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 11}, {2, 3, 4, 5, 6, 7, 8, 9, 2, 3});
   Text(0, 0) = "24";  // 22 + 2
   const drills::BoardGrading grading = Grade(Op::kAddition);
-  EXPECT_EQ(grading.score, 1);
+  EXPECT_EQ(grading.points, 1);
   EXPECT_EQ(Answer(1, 0), 25.0f);  // 22 + 3
   EXPECT_FALSE(grading.right[1][0]);
 }
@@ -226,7 +226,7 @@ TEST_F(HundredSquareRules, BeforeAnyStartEveryRightValueIsZero) {
   for (const Case& c : cases) {
     HundredSquareSheet fresh;
     const drills::BoardGrading grading = drills::GradeHundredSquare(fresh, c.operation, texts);
-    EXPECT_EQ(grading.score, c.score) << static_cast<int>(c.operation);
+    EXPECT_EQ(grading.points, c.score) << static_cast<int>(c.operation);
     for (const auto& row : fresh.CorrectAnswers) {
       for (const float answer : row) EXPECT_EQ(answer, 0.0f);
     }
@@ -237,7 +237,7 @@ TEST_F(HundredSquareRules, BeforeAnyStartAZeroABlankOrAWordIsARightSum) {
   Text(3, 3) = "0";
   Text(4, 4) = " ";
   Text(5, 5) = "abc";
-  EXPECT_EQ(Grade(Op::kAddition).score, 3);
+  EXPECT_EQ(Grade(Op::kAddition).points, 3);
 }
 
 // --- whole sheets ---
@@ -285,7 +285,7 @@ TEST_F(HundredSquareRules, APupilWhoWritesEveryRightValueGetsFullMarks) {
                                     static_cast<int>(r * 10 + c));
         }
       }
-      EXPECT_EQ(Grade(operation).score, 100)
+      EXPECT_EQ(Grade(operation).points, 100)
           << "operation " << static_cast<int>(operation) << " level " << level;
     }
   }

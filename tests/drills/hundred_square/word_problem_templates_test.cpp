@@ -761,7 +761,7 @@ TEST_F(WordProblemSheetTest, GradingWantsTextAndTheStoredAnswer) {
   EXPECT_TRUE(grading.right[0][2]);
   EXPECT_FALSE(grading.right[0][3]);
   EXPECT_FALSE(grading.right[0][4]);
-  EXPECT_EQ(grading.score, 4);
+  EXPECT_EQ(grading.points, 4);
 }
 
 }  // namespace
