@@ -1,17 +1,27 @@
 #pragma once
 // The login password. The teacher's password is kept only as an Argon2id hash (libsodium's
-// crypto_pwhash_str) under the setting ExpectedPassword, in the program's own settings file;
-// no settings file, or one without the setting, means the empty password. The clear text is
+// crypto_pwhash_str) under the setting ExpectedPassword, in the program's own settings file,
+// which holds that one setting; clearing the password removes the file. Only a settings path
+// where nothing exists at all, not even a link, means the empty password. The clear text is
 // never stored, logged or shown.
 //
-// The login fails closed: a settings file that cannot be read, that is not a regular file or
-// that is larger than kSettingsFileByteLimit, and a setting that is not a text holding a hash
-// made by this program (with its own costs), accept no password at all, the empty one
-// included, until --clear-password mends them. None of these makes the login wait.
+// The login fails closed on every settings file the program did not write: a file that is
+// empty or holds no hash, a link to nothing, a settings folder that is a link to nothing (a
+// share not mounted), a file that cannot be read, that is not a regular file or that is larger
+// than kSettingsFileByteLimit, and a setting that is not a text holding a hash made by this
+// program (with its own costs), accept no password at all, the empty one included, until
+// --clear-password mends them. None of these makes the login wait; each refusal says why on
+// standard error.
+//
+// Paths are kept as the file system's bytes, so that a home folder whose name is not valid
+// UTF-8 still holds the settings file.
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
+
+#include "platform/terminal_message.h"
 
 namespace shell {
 
@@ -35,35 +45,39 @@ bool VerifyPassword(const QString& password, const std::string& hash);
 
 // The file the setting lives in: the program's own settings file (QSettings' native format,
 // the user's scope), named by the application's organisation and name. No other settings
-// file is read.
+// file is read. SettingsFileLocation is its path as the file system's bytes, SettingsFilePath
+// the same as text, for messages.
+QByteArray SettingsFileLocation();
 QString SettingsFilePath();
 
 // What the settings say the expected password is.
 struct ExpectedPassword {
   enum class State {
-    Empty,     // no settings file, or no setting in it: the empty password
+    Empty,     // nothing at the settings file's path: the empty password
     Hash,      // a hash of ours, in `hash`
     Unusable,  // anything else: no password is accepted; `problem` says what is wrong
   };
   State state = State::Empty;
   std::string hash;
-  QString problem;
+  platform::TerminalText problem;
 };
 ExpectedPassword ReadExpectedPassword();
 
-// Whether a password typed in the login dialog is the expected one.
+// Whether a password typed in the login dialog is the expected one. When the settings let no
+// password in, says why on standard error.
 bool PasswordAccepted(const QString& typed);
 
 // Why a password cannot be set (too long, a NUL or another control character, which the
 // login box cannot take); empty when it can be.
-QString PasswordProblem(const QString& password);
+platform::TerminalText PasswordProblem(const QString& password);
 
 // Stores the hash of the password as the expected password and checks, by reading it back,
 // that the login will see it. An empty password clears the setting instead. On failure,
 // returns false and, when `problem` is given, says why in plain words.
-bool StoreExpectedPassword(const QString& password, QString* problem = nullptr);
+bool StoreExpectedPassword(const QString& password, platform::TerminalText* problem = nullptr);
 
-// Back to the default, the empty password, checked the same way.
-bool ClearExpectedPassword(QString* problem = nullptr);
+// Back to the default, the empty password, checked the same way: removes the settings file,
+// or a link to nothing in its place or in place of the settings folder.
+bool ClearExpectedPassword(platform::TerminalText* problem = nullptr);
 
 }  // namespace shell

@@ -71,25 +71,45 @@ Entry ReadSecretLine(std::FILE* in, std::FILE* messages, const char* prompt, std
   return entry;
 }
 
+using platform::TerminalText;
+
 // The entry as text, or why it cannot be a password.
-QString ReadEntry(const std::string& bytes, QString* password) {
+TerminalText ReadEntry(const std::string& bytes, QString* password) {
   QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                     QStringDecoder::Flag::ConvertInitialBom);
   *password = fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (fromUtf8.hasError()) {
     Wipe(*password);
-    return QStringLiteral("the password is not valid UTF-8 text");
+    return {QStringLiteral("パスワードが UTF-8 の文字列ではありません"),
+            QStringLiteral("the password is not valid UTF-8 text")};
   }
   return PasswordProblem(*password);
 }
 
-int Refuse(std::FILE* messages, const QString& why) {
-  std::fprintf(messages, "perno: %s; nothing changed.\n", why.toLocal8Bit().constData());
+int Refuse(std::FILE* messages, const TerminalText& why) {
+  platform::WriteTerminalMessage(messages, why.Then({QStringLiteral("。何も変更していません"),
+                                                     QStringLiteral("; nothing changed")}));
   return 1;
 }
 
-QString TooLong() {
-  return QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit);
+// Says what was done, or why it was not, and gives the exit status.
+int Report(std::FILE* messages, bool done, const TerminalText& outcome,
+           const TerminalText& problem) {
+  platform::WriteTerminalMessage(messages, done ? outcome : outcome.Then(problem));
+  return done ? 0 : 1;
+}
+
+TerminalText NoPasswordRead() {
+  return {QStringLiteral("パスワードが入力されませんでした"), QStringLiteral("no password read")};
+}
+
+TerminalText TwoPasswordsDiffer() {
+  return {QStringLiteral("2回の入力がちがいます"), QStringLiteral("the two passwords differ")};
+}
+
+TerminalText TooLong() {
+  return {QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
+          QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
 }
 
 }  // namespace
@@ -97,7 +117,7 @@ QString TooLong() {
 int SetPasswordCommand(std::FILE* in, std::FILE* messages) {
   std::string first, second;
   QString password;
-  const auto refuse = [&](const QString& why) {
+  const auto refuse = [&](const TerminalText& why) {
     Wipe(first);
     Wipe(second);
     Wipe(password);
@@ -105,42 +125,40 @@ int SetPasswordCommand(std::FILE* in, std::FILE* messages) {
   };
 
   const Entry entry = ReadSecretLine(in, messages, "新しいパスワード (new password): ", first);
-  if (entry == Entry::End) return refuse(QStringLiteral("no password read"));
+  if (entry == Entry::End) return refuse(NoPasswordRead());
   if (entry == Entry::TooLong) return refuse(TooLong());
-  if (const QString why = ReadEntry(first, &password); !why.isEmpty()) return refuse(why);
+  if (const TerminalText why = ReadEntry(first, &password); !why.isEmpty()) return refuse(why);
 
   const Entry again = ReadSecretLine(in, messages, "もう一度 (again): ", second);
-  if (again == Entry::End) return refuse(QStringLiteral("no password read"));
-  if (again == Entry::TooLong || first != second) {
-    return refuse(QStringLiteral("the two passwords differ"));
-  }
+  if (again == Entry::End) return refuse(NoPasswordRead());
+  if (again == Entry::TooLong || first != second) return refuse(TwoPasswordsDiffer());
   Wipe(first);
   Wipe(second);
 
   const bool empty = password.isEmpty();
-  QString problem;
+  TerminalText problem;
   const bool stored = StoreExpectedPassword(password, &problem);
   Wipe(password);
-  if (!stored) {
-    std::fprintf(messages, "perno: the password was not stored: %s.\n",
-                 problem.toLocal8Bit().constData());
-    return 1;
-  }
-  std::fputs(empty ? "perno: empty password: the login accepts the empty password.\n"
-                   : "perno: the login password is set.\n",
-             messages);
-  return 0;
+  const TerminalText outcome =
+      !stored ? TerminalText{QStringLiteral("パスワードを保存できませんでした: "),
+                             QStringLiteral("the password was not stored: ")}
+      : empty ? TerminalText{QStringLiteral(
+                                 "空のパスワードです。ログインは空のパスワードを受け付けます"),
+                             QStringLiteral("empty password: the login accepts the empty password")}
+              : TerminalText{QStringLiteral("ログインのパスワードを設定しました"),
+                             QStringLiteral("the login password is set")};
+  return Report(messages, stored, outcome, problem);
 }
 
 int ClearPasswordCommand(std::FILE* messages) {
-  QString problem;
-  if (!ClearExpectedPassword(&problem)) {
-    std::fprintf(messages, "perno: the password was not cleared: %s.\n",
-                 problem.toLocal8Bit().constData());
-    return 1;
-  }
-  std::fputs("perno: the login accepts the empty password again.\n", messages);
-  return 0;
+  TerminalText problem;
+  const bool cleared = ClearExpectedPassword(&problem);
+  const TerminalText outcome =
+      cleared ? TerminalText{QStringLiteral("ログインはふたたび空のパスワードを受け付けます"),
+                             QStringLiteral("the login accepts the empty password again")}
+              : TerminalText{QStringLiteral("パスワードを消せませんでした: "),
+                             QStringLiteral("the password was not cleared: ")};
+  return Report(messages, cleared, outcome, problem);
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
-// The login password setting: only an Argon2id hash is kept; no setting means the empty password;
-// every other state of the settings accepts no password at all.
+// The login password setting: only an Argon2id hash is kept; nothing at the settings file's path
+// means the empty password; every other state of the settings accepts no password at all.
 #include "shell/password.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@
 
 namespace {
 
+using shell_test::CapturedStandardError;
 using shell_test::ChangeMode;
+using shell_test::LinkToNothing;
 using shell_test::ModeOf;
 using shell_test::SettingsFile;
 using shell_test::SettingsFolder;
@@ -126,14 +128,21 @@ struct SettingsCase {
   bool clearMends;  // --clear-password brings the empty password back, or says why not
 };
 
-TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseFailsClosed) {
+TEST(ExpectedPassword, OnlyAPathWhereNothingIsMeansTheEmptyPasswordAndAllElseFailsClosed) {
   const auto write = [](QByteArray bytes) { return [bytes] { WriteSettingsFile(bytes); }; };
   const SettingsCase cases[] = {
       {"no settings file", [] {}, true, false, true},
       {"no settings folder either", [] { QDir(SettingsFolder()).removeRecursively(); }, true, false,
        true},
-      {"an empty file", write(""), true, false, true},
-      {"a file without the setting", write("[General]\nOther=1\n"), true, false, true},
+      {"an empty file", write(""), false, false, true},
+      {"a file of blank lines", write("\n \n"), false, false, true},
+      {"a file holding only its group line", write("[General]\n"), false, false, true},
+      {"a file without the setting", write("[General]\nOther=1\n"), false, false, true},
+      {"a file of comments", write("; ExpectedPassword=\"\"\n"), false, false, true},
+      {"a link to nothing in place of the file", [] { LinkToNothing(SettingsFile()); }, false,
+       false, true},
+      {"a link to nothing in place of the settings folder (a share not mounted)",
+       [] { LinkToNothing(SettingsFolder()); }, false, false, true},
       {"a hash of ours", write(Quoted(KumaHash())), false, true, true},
       {"the hash without its quotes, read as a list", write(Setting(KumaHash())), false, false,
        true},
@@ -154,7 +163,7 @@ TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseF
       {"our hash in the general section under another spelling",
        write("[GENERAL]\nExpectedPassword=\"" + QByteArray::fromStdString(KumaHash()) + "\"\n"),
        false, true, true},
-      {"another section's setting of that name", write("[Other]\nExpectedPassword=1\n"), true,
+      {"another section's setting of that name", write("[Other]\nExpectedPassword=1\n"), false,
        false, true},
       {"a quoted value elsewhere", write(Quoted(KumaHash()) + "[Other]\nName=\"a\"\n"), false,
        false, true},
@@ -216,21 +225,32 @@ TEST(ExpectedPassword, OnlyAnAbsentFileOrSettingMeansTheEmptyPasswordAndAllElseF
     TemporarySettings settings;
     c.make();
     WithoutRoot asUser;
+    CapturedStandardError reasons;
     EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty);
     EXPECT_EQ(shell::PasswordAccepted(QStringLiteral("Kuma5")), c.acceptsKuma);
     EXPECT_FALSE(shell::PasswordAccepted(QStringLiteral("abc")));
     EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty) << "asked again";
+    // Each refusal because of the settings says why, naming the file; a wrong password alone
+    // is refused in silence.
+    const QString written = reasons.Text();
+    const bool damaged = !c.acceptsEmpty && !c.acceptsKuma;
+    EXPECT_EQ(written.count(QStringLiteral("the login accepts no password")), damaged ? 4 : 0)
+        << written.toStdString();
+    EXPECT_EQ(written.contains(SettingsFile()), damaged) << written.toStdString();
     const shell::ExpectedPassword read = shell::ReadExpectedPassword();
-    if (read.state == shell::ExpectedPassword::State::Unusable) {
-      EXPECT_TRUE(read.problem.contains(SettingsFile())) << read.problem.toStdString();
+    EXPECT_EQ(read.state == shell::ExpectedPassword::State::Unusable, damaged);
+    if (damaged) {
+      EXPECT_TRUE(written.contains(read.problem.japanese)) << written.toStdString();
+      EXPECT_TRUE(written.contains(read.problem.english)) << written.toStdString();
     }
 
-    QString problem;
-    EXPECT_EQ(shell::ClearExpectedPassword(&problem), c.clearMends) << problem.toStdString();
+    platform::TerminalText problem;
+    EXPECT_EQ(shell::ClearExpectedPassword(&problem), c.clearMends)
+        << problem.Joined().toStdString();
     if (c.clearMends) {
       EXPECT_TRUE(shell::PasswordAccepted(QString()));
     } else {
-      EXPECT_TRUE(problem.contains(SettingsFile())) << problem.toStdString();
+      EXPECT_TRUE(problem.english.contains(SettingsFile())) << problem.Joined().toStdString();
       EXPECT_EQ(shell::PasswordAccepted(QString()), c.acceptsEmpty) << "nothing changed";
       EXPECT_EQ(shell::PasswordAccepted(QStringLiteral("Kuma5")), c.acceptsKuma);
     }
@@ -281,10 +301,11 @@ TEST(ExpectedPassword, StoringWhereTheSettingsCannotTakeItFailsPlainly) {
     TemporarySettings settings;
     make();
     WithoutRoot asUser;
-    QString problem;
+    platform::TerminalText problem;
     EXPECT_FALSE(shell::StoreExpectedPassword(QStringLiteral("Neko9"), &problem));
-    EXPECT_TRUE(problem.contains(SettingsFile()) || problem.contains(SettingsFolder()))
-        << problem.toStdString();
+    EXPECT_TRUE(problem.english.contains(SettingsFile()) ||
+                problem.english.contains(SettingsFolder()))
+        << problem.Joined().toStdString();
     EXPECT_FALSE(shell::PasswordAccepted(QStringLiteral("Neko9")));
   }
 }
@@ -309,16 +330,17 @@ TEST(ExpectedPassword, PasswordsTheLoginBoxCannotTakeAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.password.left(20).toStdString());
-    const QString problem = shell::PasswordProblem(c.password);
+    const platform::TerminalText problem = shell::PasswordProblem(c.password);
     if (!c.problem) {
-      EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+      EXPECT_TRUE(problem.isEmpty()) << problem.Joined().toStdString();
       continue;
     }
-    EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+    EXPECT_TRUE(problem.english.contains(QString::fromUtf8(c.problem)))
+        << problem.Joined().toStdString();
     TemporarySettings settings;
-    QString stored;
+    platform::TerminalText stored;
     EXPECT_FALSE(shell::StoreExpectedPassword(c.password, &stored));
-    EXPECT_EQ(stored, problem);
+    EXPECT_EQ(stored.Joined(), problem.Joined());
     EXPECT_FALSE(QFile::exists(SettingsFile())) << "nothing written";
   }
 }

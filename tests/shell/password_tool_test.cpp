@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,6 +30,24 @@ struct Outcome {
   std::string messages;
 };
 
+// Whether the last line of the messages is a message of the program, in Japanese with the
+// English after it: "perno: 日本語 (English)".
+bool JapaneseThenEnglish(const std::string& messages) {
+  const QStringList lines = QString::fromStdString(messages).trimmed().split(QLatin1Char('\n'));
+  const QString last = lines.back();
+  const qsizetype english = last.indexOf(QStringLiteral(" ("));
+  if (!last.startsWith(QStringLiteral("perno: ")) || english < 0 || !last.endsWith(')')) {
+    return false;
+  }
+  for (const QChar c : last.left(english)) {
+    if (c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana ||
+        c.script() == QChar::Script_Han) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Runs one of the options with the given input; its prompts and messages are kept.
 Outcome Command(bool set, const std::string& input = {}) {
   std::FILE* in = std::tmpfile();
@@ -42,6 +62,7 @@ Outcome Command(bool set, const std::string& input = {}) {
   std::fclose(in);
   Outcome run{status, std::string(text, size)};
   std::free(text);
+  EXPECT_TRUE(JapaneseThenEnglish(run.messages)) << run.messages;
   return run;
 }
 Outcome SetPassword(const std::string& input) { return Command(true, input); }
