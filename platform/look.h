@@ -14,6 +14,8 @@ inline QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 inline const QColor kRed = QColor(255, 0, 0);
 inline const QColor kWhite = QColor(255, 255, 255);
 inline const QColor kBlack = QColor(0, 0, 0);
+// Every correct value a grading writes is in this red.
+inline const QColor kCorrectionColour = kRed;
 // The system's window background and window text colours.
 inline const QColor kSystemWindow = QColor(255, 255, 255);
 inline const QColor kSystemText = QColor(0, 0, 0);
