@@ -2,8 +2,9 @@
 // Captions written whole into labels of a fixed size. A label keeps its designed size, so a text
 // longer than it (a long number, a long word problem) is written in a font chosen to fit: the
 // designed font where the text fits, else a narrower or smaller one, just enough for the whole
-// text to show. Whether a text fits is measured as the label lays it out and clips it: inside
-// its frame and margin, less the indent a framed label keeps on the sides its text is aligned to.
+// text to show. Whether a text fits is measured as the label lays it out, paints and clips it:
+// inside its frame and margin, less the indent a framed label keeps on the sides its text is
+// aligned to, and with the glyphs that reach past their advance.
 
 #include <QFont>
 #include <QLabel>
@@ -33,8 +34,9 @@ inline constexpr double kSmallestCaptionPoints = 1.0;
 // in when drawn in `font`.
 QRect CaptionRoom(const QLabel* label, const QString& text, const QFont& font);
 
-// Whether `text`, drawn in `font`, shows whole in the label: on one line within the room's width
-// (kOneLine), or wrapped at the room's width within the room (kWrapped).
+// Whether `text`, drawn in `font`, shows whole in the label: laid out as the label lays it out
+// (kOneLine: on one line, within the room by its advance too), every line within the room's
+// height and nothing the label's clipping to the room would cut away painted.
 bool CaptionFits(const QLabel* label, const QString& text, const QFont& font, CaptionShape shape);
 
 // The font `text` shows whole in: `designed` where it fits, else the first narrower or smaller
