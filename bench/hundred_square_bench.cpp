@@ -1,16 +1,19 @@
 // The two hundred-square boards: opening the hundred-square game and the word-problem board, a
-// start and a grading of each, and a click that poses a word problem, against a bare Qt window
-// shown by the same harness. Each repetition times one run, so the median and the max below
-// are those of single runs.
+// start and a grading of each, and a click that poses a word problem (each in turn, and the
+// longest, which is written smaller to fit), against a bare Qt window shown by the same harness.
+// Each repetition times one run, so the median and the max below are those of single runs.
 #include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "bench/bench_harness.h"
 #include "drills/hundred_square/hundred_square.h"
 #include "drills/hundred_square/word_problem_board.h"
+#include "drills/hundred_square/word_problem_templates.h"
 #include "platform/controls.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -114,6 +117,27 @@ void BM_WordProblemPose(benchmark::State& state) {
   CloseAndDelete(form);
 }
 
+// The longest sentence (row 7, column 7, at its largest numbers), which the problem label holds
+// only in a smaller size: the click with the most fitting to do.
+void BM_WordProblemPoseLongest(benchmark::State& state) {
+  drills::WordProblemBoard form([] {});
+  form.Show();
+  form.StartDrill();
+  Settle();
+  const drills::WordProblemTemplate& longest = drills::WordProblemTemplates()[7][7];
+  std::vector<float> largest;
+  for (const drills::NumberMaking& m : {longest.a, longest.b}) {
+    if (m.source == drills::NumberMaking::Source::kDrawn) largest.push_back(0.9999f);
+  }
+  for (auto _ : state) {
+    platform::ScriptRandom(largest);
+    QTest::mouseClick(drills::CellLayer::MouseTarget(form.CellBox(7, 7)), Qt::LeftButton);
+    Settle();
+  }
+  platform::ClearRandomScript();
+  CloseAndDelete(form);
+}
+
 void BM_WordProblemStart(benchmark::State& state) {
   StartRuns<drills::WordProblemBoard>(state, {});
 }
@@ -128,6 +152,7 @@ PERNO_RUNS(BM_HundredSquareStart);
 PERNO_RUNS(BM_HundredSquareGrade);
 PERNO_RUNS(BM_WordProblemOpen);
 PERNO_RUNS(BM_WordProblemPose);
+PERNO_RUNS(BM_WordProblemPoseLongest);
 PERNO_RUNS(BM_WordProblemStart);
 PERNO_RUNS(BM_WordProblemGrade);
 

@@ -1,14 +1,13 @@
 #include "drills/hundred_square/word_problem_board.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QObject>
-#include <limits>
 #include <utility>
 
 #include "drills/common/frame_table.h"
 #include "drills/common/numbers.h"
+#include "platform/text_fit.h"
 
 namespace drills {
 
@@ -83,22 +82,11 @@ const BoardLayout& WordProblemLayout() {
 }
 
 // Writes a text into the problem label whole. The label keeps its designed size; a sentence that
-// needs more lines than the label holds in the designed font is written a quarter point smaller
-// at a time until every line shows, so the end of a long problem is never cut off.
+// needs more lines than the label holds in the designed font is written smaller, just enough
+// for every line to show, so the end of a long problem is never cut off.
 void ShowWhole(platform::Label* label, const QString& text) {
-  const platform::Font designed = WordProblemLayout().labelLook.font;
-  QFont font = platform::MakeFont(designed);
-  const QRect room = label->contentsRect();
-  constexpr double kSmallestPoints = 6.0;
-  for (double points = designed.points; points >= kSmallestPoints; points -= 0.25) {
-    font.setPointSizeF(points);
-    const QRect needed = QFontMetrics(font).boundingRect(
-        QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2),
-        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    if (needed.height() <= room.height()) break;
-  }
-  label->setFont(font);
-  label->SetCaption(text);
+  platform::SetWholeCaption(label, text, WordProblemLayout().labelLook.font,
+                            platform::CaptionShape::kWrapped);
 }
 
 // Label3 after a start.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/look.h"
 #include "tests/support/code_points.h"
 #include "tests/support/drill_fixture.h"
+#include "tests/support/label_ink.h"
 #include "tests/support/places.h"
 
 namespace {
@@ -210,32 +212,42 @@ TEST_F(WordProblemBoardTest, AClickPosesTheCellsProblemAndTouchesNothingElse) {
   EXPECT_EQ(platform::TextColour(Cell(4, 3)), platform::kRed);
 }
 
-// Every problem shows whole in the problem label: the longest sentences are written smaller
-// rather than losing their last line, and the start text is written in the designed size again.
+// Every problem shows whole in the problem label, at the smallest and at the largest numbers its
+// template draws, read from the painted label: the long sentences are written smaller rather
+// than losing their last line, every other one keeps the designed size, and the start text is
+// written in the designed size again.
 TEST_F(WordProblemBoardTest, EveryProblemShowsWholeInTheProblemLabel) {
   Start();
   platform::Label* label = drill().ProblemLabel();
-  const QRect room = label->contentsRect();
+  const QFont designed = platform::MakeFont(platform::Mincho(9.75));
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       const drills::WordProblemTemplate& t =
           drills::WordProblemTemplates()[static_cast<std::size_t>(row)]
                                         [static_cast<std::size_t>(column)];
-      std::vector<int> widest;  // the largest numbers, which make the longest sentence
-      for (const NumberMaking& m : {t.a, t.b}) {
-        if (m.source == NumberMaking::Source::kDrawn) widest.push_back(m.k + m.n - 1);
+      for (bool largest : {false, true}) {
+        std::vector<int> wholes;
+        for (const NumberMaking& m : {t.a, t.b}) {
+          if (m.source == NumberMaking::Source::kDrawn) {
+            wholes.push_back(largest ? m.k + m.n - 1 : m.k);
+          }
+        }
+        ClickCell(row, column, wholes);
+        SCOPED_TRACE(testing::Message()
+                     << "cell " << row << ", " << column << (largest ? ", largest" : ", smallest")
+                     << ": " << Problem().toStdString());
+        EXPECT_TRUE(test_support::ShowsWhole(*label, 0));
+        if (label->font() == designed) continue;
+        EXPECT_LT(label->font().pointSizeF(), 9.75);
+        // Lowered only where the designed size cuts the sentence off.
+        const std::unique_ptr<QLabel> asDesigned = test_support::Twin(*label, label->size());
+        asDesigned->setFont(designed);
+        EXPECT_FALSE(test_support::ShowsWhole(*asDesigned, 0));
       }
-      ClickCell(row, column, widest);
-      const QRect needed =
-          QFontMetrics(label->font())
-              .boundingRect(QRect(0, 0, room.width(), 100000),
-                            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Problem());
-      EXPECT_LE(needed.height(), room.height()) << row << " " << column;
-      EXPECT_GE(label->font().pointSizeF(), 6.0) << row << " " << column;
     }
   }
   Start();
-  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
+  EXPECT_EQ(label->font(), designed);
 }
 
 TEST_F(WordProblemBoardTest, EveryClickPosesAfreshAlsoInTheFocusedCell) {
