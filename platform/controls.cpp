@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -64,47 +65,48 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
-// --- MultiLineBox ---
-
-MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
-  setTabChangesFocus(true);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  document()->setDocumentMargin(1);
-}
+// --- the limit of every box ---
 
 namespace {
 
 bool IsLineBreak(QChar c) {
-  return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+  return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+         c == QChar::LineSeparator;
 }
 
-// What a text costs of a box's limit: a line break is two characters in Text().
-int Cost(const QString& text) {
-  int cost = 0;
-  for (const QChar c : text) cost += IsLineBreak(c) ? 2 : 1;
-  return cost;
+// The characters of a text that are never cut apart, from index i: a CR LF pair, a character
+// outside the Basic Multilingual Plane, or one character; and what they cost of the limit.
+struct Unit {
+  qsizetype length;
+  int cost;
+};
+
+Unit UnitAt(QStringView text, qsizetype i) {
+  const QChar c = text[i];
+  const bool more = i + 1 < text.size();
+  if (c == QLatin1Char('\r') && more && text[i + 1] == QLatin1Char('\n')) return {2, 2};
+  if (c.isHighSurrogate() && more && text[i + 1].isLowSurrogate()) return {2, 2};
+  return {1, IsLineBreak(c) ? 2 : 1};
 }
 
-// The beginning of a text that fits in room characters, its line breaks made line feeds. A
-// character outside the Basic Multilingual Plane is never cut in two.
-QString FitPlain(const QString& text, int room) {
-  if (room <= 0) return {};
-  // Every character costs at least one, so no more than room + 1 of them (a carriage return
-  // and line feed make one break) can go in: the rest is never looked at.
-  QString plain = text.left(room + 1);
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+// How many characters from the start of a text fit in room characters of a box's limit.
+qsizetype FittingLength(QStringView text, int room) {
   int cost = 0;
   qsizetype kept = 0;
-  for (; kept < plain.size(); ++kept) {
-    const int next = IsLineBreak(plain[kept]) ? 2 : 1;
-    if (cost + next > room) break;
-    cost += next;
+  while (kept < text.size()) {
+    const Unit unit = UnitAt(text, kept);
+    if (cost + unit.cost > room) break;
+    cost += unit.cost;
+    kept += unit.length;
   }
-  if (kept > 0 && kept < plain.size() && plain[kept - 1].isHighSurrogate()) --kept;
-  plain.truncate(kept);
+  return kept;
+}
+
+// The beginning of a text that fits in room characters, its line breaks made line feeds.
+QString FitPlain(const QString& text, int room) {
+  QString plain = text.left(FittingLength(text, room));
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return plain;
 }
 
@@ -115,6 +117,44 @@ bool TypesText(const QKeyEvent* event) {
 }
 
 }  // namespace
+
+int TextCost(QStringView text) {
+  int cost = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    const Unit unit = UnitAt(text, i);
+    cost += unit.cost;
+    i += unit.length;
+  }
+  return cost;
+}
+
+TextSpan Overflow(QStringView text, qsizetype arrivalEnd) {
+  const int total = TextCost(text);
+  const int excess = total - kBoxCharacterLimit;
+  if (excess <= 0) return {arrivalEnd, arrivalEnd};
+  QStringView arrived = text.left(arrivalEnd);
+  int cost = TextCost(arrived);
+  if (cost < excess) {
+    // The text before the arrival was too long already: the whole text's end goes.
+    arrived = text;
+    cost = total;
+  }
+  return {FittingLength(arrived, cost - excess), arrived.size()};
+}
+
+// --- MultiLineBox ---
+
+MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  document()->setDocumentMargin(1);
+  // The document may not be changed while it reports a change, only once it has finished it.
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int, int added) { changeEnd_ = from + added; });
+  connect(document(), &QTextDocument::contentsChanged, this, &MultiLineBox::CutOverflow);
+}
 
 QString MultiLineBox::Text() const {
   QString text = toPlainText();
@@ -129,10 +169,24 @@ void MultiLineBox::SetText(const QString& text) {
 }
 
 int MultiLineBox::Room() const {
+  return kBoxCharacterLimit - TextCost(toPlainText()) + TextCost(textCursor().selectedText());
+}
+
+void MultiLineBox::CutOverflow() {
+  QTextDocument* doc = document();
+  // No character costs more than two: a short text needs no counting.
+  if (2 * (doc->characterCount() - 1) <= kBoxCharacterLimit) return;
+  // The plain text has a character for each place in the document, a line break included.
   const QString plain = toPlainText();
-  const int length =
-      static_cast<int>(plain.size()) + static_cast<int>(plain.count(QLatin1Char('\n')));
-  return kBoxCharacterLimit - length + Cost(textCursor().selectedText());
+  const TextSpan cut = Overflow(plain, std::min(changeEnd_, plain.size()));
+  if (cut.from == cut.to) return;
+  QTextCursor cursor(doc);
+  cursor.setPosition(static_cast<int>(cut.from));
+  cursor.setPosition(static_cast<int>(cut.to), QTextCursor::KeepAnchor);
+  // One undo step with the change that brought the text in.
+  cursor.joinPreviousEditBlock();
+  cursor.removeSelectedText();
+  cursor.endEditBlock();
 }
 
 bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
@@ -153,7 +207,7 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
 
 void MultiLineBox::keyPressEvent(QKeyEvent* event) {
   const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  const int cost = lineBreak ? 2 : TypesText(event) ? Cost(event->text()) : 0;
+  const int cost = lineBreak ? 2 : TypesText(event) ? TextCost(event->text()) : 0;
   if (cost > 0 && !isReadOnly() && cost > Room()) {
     // A full box takes no more typing, as a full single-line box does.
     event->accept();

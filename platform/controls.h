@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -55,14 +56,32 @@ class Label : public QLabel {
   bool autoSize_ = false;
 };
 
-// The most characters any text box holds. A longer text, typed, pasted, dropped or set, is cut
-// there, so that no box grows beyond what a window can redraw at once.
+// The most characters any text box holds. A longer text, typed, pasted, dropped, set or written
+// through the accessibility interface, is cut there, so that no box grows beyond what a window
+// can redraw at once.
 inline constexpr int kBoxCharacterLimit = 32767;
+
+// What a text costs of kBoxCharacterLimit: one a character, two a line break, which a
+// multi-line box's text holds as CR LF (a CR LF pair, a lone CR or LF, a line or paragraph
+// separator).
+int TextCost(QStringView text);
+
+// A run of characters of a text, from `from` up to `to`.
+struct TextSpan {
+  qsizetype from = 0;
+  qsizetype to = 0;
+};
+
+// What to take out of a box's text so that it costs at most kBoxCharacterLimit: the end of the
+// part that came in last, which ends at `arrivalEnd`, and never half a line break or half of a
+// character outside the Basic Multilingual Plane. Empty when the text fits.
+TextSpan Overflow(QStringView text, qsizetype arrivalEnd);
 
 // A multi-line text box. Enter makes a line break, which Text() holds as carriage return and
 // line feed, as the box's text always has; a line break therefore counts as two characters of
 // the box's kBoxCharacterLimit. Only plain text goes in: a paste or drop without text (nothing
-// copied yet, a picture) leaves the box as it is.
+// copied yet, a picture) leaves the box as it is. Text that reaches the document by a road the
+// box does not see (the accessibility interface writes into it directly) is cut as it lands.
 class MultiLineBox : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -80,7 +99,10 @@ class MultiLineBox : public QPlainTextEdit {
  private:
   // How many characters of Text() may still go in when the selection is replaced.
   int Room() const;
+  // Cuts the end of the last change to the document when the text has grown beyond the limit.
+  void CutOverflow();
   Qt::Alignment align_ = Qt::AlignLeft;
+  qsizetype changeEnd_ = 0;  // where the last change to the document ends
 };
 
 // An option button; a click anywhere on it, its empty right part included, selects it.

@@ -10,8 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <limits>
+#include <algorithm>
 #include <ranges>
 
 #include "drills/common/box_names.h"
@@ -95,19 +94,22 @@ QStyle* SquareFrames() {
 
 // A cell while its text is one line. Enter makes a line break, as in the multi-line box the
 // cell then turns into; focus by Tab leaves the cursor where it was (a one-line box would
-// select all its text), as a multi-line box does.
+// select all its text), as a multi-line box does. It holds at most the limit of every box.
 class LineCell final : public QLineEdit {
  public:
   explicit LineCell(QWidget* parent) : QLineEdit(parent) {
     setStyle(SquareFrames());
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setMaxLength(std::numeric_limits<int>::max());  // any text, of any length
+    setMaxLength(platform::kBoxCharacterLimit);
   }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()) {
-      insert(QStringLiteral("\n"));
+      // The line break costs two characters of the limit, as CR LF in the multi-line box: a
+      // cell without room for both takes no Enter, as a full multi-line box takes none.
+      const qsizetype length = text().size() - selectedText().size();
+      if (length + 2 <= platform::kBoxCharacterLimit) insert(QStringLiteral("\n"));
       return;
     }
     QLineEdit::keyPressEvent(event);
@@ -193,11 +195,9 @@ void CellLayer::SetText(int row, int column, const QString& text) {
     if (qobject_cast<QLineEdit*>(Cell(row, column))) line->setCursorPosition(0);
     return;
   }
-  // Written straight into the document: through the edit widget's own setPlainText a hundred
-  // cells take about twice as long. The centring lives in the document and stays.
-  QString plain = text;
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  static_cast<QPlainTextEdit*>(cell)->document()->setPlainText(plain);
+  // The box writes straight into its document: through the edit widget's own setPlainText a
+  // hundred cells take about twice as long. The centring lives in the document and stays.
+  static_cast<platform::MultiLineBox*>(cell)->SetText(text);
 }
 
 void CellLayer::TurnMultiLine(int row, int column) {
@@ -208,8 +208,13 @@ void CellLayer::TurnMultiLine(int row, int column) {
   box->setGeometry(line->geometry());
   box->SetAlignment(Qt::AlignHCenter);
   if (line->testAttribute(Qt::WA_SetPalette)) box->setPalette(line->palette());
-  const QString text = line->text();
-  QString before = text.left(line->cursorPosition());
+  // The line breaks came in last, ending at the cursor; each costs the multi-line box two
+  // characters of the limit where the one-line box counted one, so the end of what came in is
+  // cut to make the whole text fit.
+  QString text = line->text();
+  const platform::TextSpan cut = platform::Overflow(text, line->cursorPosition());
+  text.remove(cut.from, cut.to - cut.from);
+  QString before = text.left(std::min<qsizetype>(line->cursorPosition(), cut.from));
   before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   box->SetText(text);
   QTextCursor cursor = box->textCursor();

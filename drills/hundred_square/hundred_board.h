@@ -46,7 +46,8 @@ struct BoardLayout {
 // The cells of a board, in one transparent layer over the window, beneath every other control,
 // which carries their font and colours. A cell is a one-line box as long as its text is one
 // line; its first line break (Enter, a paste, a text written into it) turns it into a
-// multi-line box with the same name, place, text, colours, cursor and focus. A hundred one-line
+// multi-line box with the same name, place, text, colours, cursor and focus. Either holds at
+// most platform::kBoxCharacterLimit characters, a line break counting two. A hundred one-line
 // boxes that inherit their looks are made and shown in about a quarter of the time that a
 // hundred multi-line boxes with looks of their own take.
 class CellLayer final : public QWidget {

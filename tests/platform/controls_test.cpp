@@ -1,9 +1,11 @@
 // Text boxes under hostile input: pastes of nothing, of a picture and of megabytes, typing into
-// a full box. Every box holds at most kBoxCharacterLimit characters of its text.
+// a full box, text written through the accessibility interface. Every box holds at most
+// kBoxCharacterLimit characters of its text.
 #include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -176,6 +178,30 @@ TEST_F(BoxTest, FullBoxTakesNoMoreTypingUntilRoomIsMade) {
   multi->moveCursor(QTextCursor::End);
   QTest::keyClick(multi, Qt::Key_Return);
   EXPECT_EQ(multi->Text().size(), kBoxCharacterLimit);
+}
+
+// A screen reader or a switch device writes into the box's document directly: what it writes
+// is cut where it came in, and the text the box held already stays.
+TEST_F(BoxTest, TextWrittenThroughTheAccessibilityInterfaceIsCutWhereItCameIn) {
+  QString digits;
+  for (int i = 0; digits.size() < 40000; ++i) digits += QString::number(i % 10);
+  struct Case {
+    const char* what;
+    QString written;
+    QString kept;  // what fits of it between "a" and "b"
+  };
+  const Case cases[] = {
+      {"one line", digits, digits.left(kBoxCharacterLimit - 2)},
+      // Line breaks count two: of 32 765 characters of room, 10 921 lines and one "1" fit.
+      {"lines", QStringLiteral("1\n").repeated(20000),
+       QStringLiteral("1\r\n").repeated(10921) + QLatin1Char('1')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    multi->SetText(QStringLiteral("ab"));
+    QAccessible::queryAccessibleInterface(multi)->editableTextInterface()->insertText(1, c.written);
+    EXPECT_EQ(multi->Text(), QLatin1Char('a') + c.kept + QLatin1Char('b'));
+  }
 }
 
 TEST_F(BoxTest, InputMethodTextIsCutAtTheLimit) {

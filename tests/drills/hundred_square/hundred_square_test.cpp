@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drills/hundred_square/hundred_board.h"
+#include "drills/hundred_square/word_problem_board.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "tests/support/code_points.h"
@@ -25,6 +30,7 @@ namespace {
 
 using drills::HundredSquareDrill;
 using drills::kBoardSize;
+using platform::kBoxCharacterLimit;
 
 constexpr float kTop = 0.99999994f;  // the largest single below 1
 const QColor kStartColour(0, 0, 64);
@@ -281,6 +287,133 @@ TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
   EXPECT_EQ(platform::BoxText(board.CellBox(0, 0)), QStringLiteral("7\r\n8"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Text5(5)")).size(), 1);
+}
+
+// --- the box limit ---
+
+// Every kind of box holds at most the limit, whatever road a text comes in by: written, pasted,
+// or through the accessibility interface as a screen reader or a switch device writes it. The
+// cells of both boards are one-line boxes until their first line break, multi-line boxes after.
+TEST_F(HundredSquareDrillTest, EveryKindOfBoxHoldsAtMostTheLimitByEveryRoad) {
+  drills::WordProblemBoard wordProblems([] {});
+  wordProblems.Show();
+  QWidget other;
+  platform::MultiLineBox* multi =
+      platform::AddMultiLineBox(&other, QStringLiteral("Text1(0)"), {120, 120, 2000, 375});
+  other.show();
+
+  struct Kind {
+    const char* what;
+    bool oneLineOnly;                    // holds a line break as it came, one character
+    bool turned;                         // a cell turned into a multi-line box first
+    std::function<QWidget*(int)> boxAt;  // the box for the n-th case, as it stands now
+  };
+  const auto gameCell = [this](int n) { return Cell(n / kBoardSize, n % kBoardSize); };
+  const auto wordProblemCell = [&wordProblems](int n) {
+    return wordProblems.CellBox(n / kBoardSize, n % kBoardSize);
+  };
+  const Kind kinds[] = {
+      {"one-line box (the name box)", true, false, [this](int) { return Control("Text11", 2); }},
+      {"multi-line box", false, false, [multi](int) { return multi; }},
+      {"one-line cell", false, false, gameCell},
+      {"multi-line cell", false, true, [&](int n) { return gameCell(n + 50); }},
+      {"word-problem one-line cell", false, false, wordProblemCell},
+      {"word-problem multi-line cell", false, true, [&](int n) { return wordProblemCell(n + 50); }},
+  };
+
+  struct Road {
+    const char* what;
+    std::function<void(QWidget*, const QString&)> put;  // into the box, which holds "xy"
+  };
+  const auto accessible = [](QWidget* box) { return QAccessible::queryAccessibleInterface(box); };
+  const Road roads[] = {
+      {"written", [](QWidget* box, const QString& text) { platform::SetBoxText(box, text); }},
+      {"pasted over the whole text",
+       [](QWidget* box, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"accessible value",
+       [&](QWidget* box, const QString& text) {
+         accessible(box)->setText(QAccessible::Value, text);
+       }},
+      {"accessible replacement",
+       [&](QWidget* box, const QString& text) {
+         accessible(box)->editableTextInterface()->replaceText(0, 2, text);
+       }},
+      {"accessible insertion into the emptied box",
+       [&](QWidget* box, const QString& text) {
+         accessible(box)->editableTextInterface()->deleteText(0, 2);
+         accessible(box)->editableTextInterface()->insertText(0, text);
+       }},
+  };
+
+  QString digits;
+  for (int i = 0; digits.size() < 40000; ++i) digits += QString::number(i % 10);
+  const QString texts[] = {digits, QStringLiteral("1\r\n").repeated(13334),
+                           QStringLiteral("1\n").repeated(20000)};
+
+  for (const Kind& kind : kinds) {
+    int n = 0;
+    for (const QString& text : texts) {
+      // What a multi-line box holds: its line breaks CR LF, each counting two.
+      QString multiLine = text;
+      multiLine.replace(QRegularExpression(QStringLiteral("\r?\n")), QStringLiteral("\r\n"));
+      const QString expected = (kind.oneLineOnly ? text : multiLine).left(kBoxCharacterLimit);
+      for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(kind.what) + ", " + road.what + ", text " +
+                     text.left(3).toStdString());
+        if (kind.turned) platform::SetBoxText(kind.boxAt(n), QStringLiteral("1\r\n2"));
+        platform::SetBoxText(kind.boxAt(n), QStringLiteral("xy"));
+        road.put(kind.boxAt(n), text);
+        EXPECT_EQ(platform::BoxText(kind.boxAt(n)), expected);
+        ++n;
+      }
+    }
+  }
+  QGuiApplication::clipboard()->clear();
+}
+
+// A line break costs a multi-line box two characters: a one-line cell takes Enter only with
+// room for both, and of lines that come in, the end of what came in is cut, never the text the
+// cell held already.
+TEST_F(HundredSquareDrillTest, ALineBreakInACellNeverCutsWhatItAlreadyHeld) {
+  const QString eights(kBoxCharacterLimit - 1, QLatin1Char('8'));
+  const auto enter = [](QWidget* cell) { QTest::keyClick(cell, Qt::Key_Return); };
+  struct Case {
+    const char* what;
+    QString before;  // the one-line text, the cursor at its end or start
+    bool atStart;
+    std::function<void(QWidget*)> act;
+    QString after;
+    bool turns;  // into a multi-line box
+  };
+  const Case cases[] = {
+      {"Enter with room for one", eights, false, enter, eights, false},
+      {"Enter with room for two", eights.left(kBoxCharacterLimit - 2), false, enter,
+       eights.left(kBoxCharacterLimit - 2) + QStringLiteral("\r\n"), true},
+      // Of 32 765 characters of room, 10 921 lines of "1" and CR LF and one more "1" fit.
+      {"lines pasted before the text", QStringLiteral("ab"), true,
+       [](QWidget* cell) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("1\n").repeated(20000));
+         QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+         QGuiApplication::clipboard()->clear();
+       },
+       QStringLiteral("1\r\n").repeated(10921) + QStringLiteral("1ab"), true},
+  };
+  int column = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* line = qobject_cast<QLineEdit*>(Cell(1, column));
+    ASSERT_NE(line, nullptr);
+    line->setText(c.before);
+    line->setCursorPosition(c.atStart ? 0 : static_cast<int>(c.before.size()));
+    c.act(line);
+    EXPECT_EQ(CellText(1, column), c.after);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Cell(1, column)) == nullptr, c.turns);
+    ++column;
+  }
 }
 
 // --- start ---
