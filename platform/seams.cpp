@@ -44,6 +44,24 @@ PrintJobs& Jobs() {
   return *jobs;
 }
 
+// A job begins unless one is pending still; false then.
+bool BeginJob() {
+  PrintJobs& jobs = Jobs();
+  const std::lock_guard lock(jobs.mutex);
+  if (jobs.pending > 0) return false;
+  ++jobs.pending;
+  return true;
+}
+
+void EndJob() {
+  PrintJobs& jobs = Jobs();
+  {
+    const std::lock_guard lock(jobs.mutex);
+    --jobs.pending;
+  }
+  jobs.ended.notify_all();
+}
+
 // "perno: JAPANESE（ENGLISH）" on standard error.
 void Say(const QString& japanese, const QString& english) {
   const QString line = QStringLiteral("perno: %1（%2）\n").arg(japanese, english);
@@ -106,34 +124,19 @@ void PrintOnThisThread(const QImage& image) {
 class QtPrinter final : public PrinterService {
  public:
   bool PrintImage(const QImage& image) override {
-    PrintJobs& jobs = Jobs();
-    {
-      const std::lock_guard lock(jobs.mutex);
-      if (jobs.pending == 0) {
-        ++jobs.pending;
-      } else {
-        Say(QStringLiteral("前の印刷がまだ終わっていないので、印刷しませんでした"),
-            QStringLiteral("not printed: the previous print is still waiting for the printer"));
-        return false;
-      }
+    if (!BeginJob()) {
+      Say(QStringLiteral("前の印刷がまだ終わっていないので、印刷しませんでした"),
+          QStringLiteral("not printed: the previous print is still waiting for the printer"));
+      return false;
     }
     try {
       std::thread([image] {
         RefusePasswordsOnThisThread();
         PrintOnThisThread(image);
-        PrintJobs& done = Jobs();
-        {
-          const std::lock_guard lock(done.mutex);
-          --done.pending;
-        }
-        done.ended.notify_all();
+        EndJob();
       }).detach();
     } catch (const std::system_error& e) {
-      {
-        const std::lock_guard lock(jobs.mutex);
-        --jobs.pending;
-      }
-      jobs.ended.notify_all();
+      EndJob();
       SayNotPrinted(QStringLiteral("印刷の準備ができません"), QString::fromLocal8Bit(e.what()));
       return false;
     }
