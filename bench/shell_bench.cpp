@@ -1,11 +1,16 @@
 // Start-up to the splash window shown, against a bare Qt window started the same way; opening
 // the main menu, the guide and every drill window; the picture show at full speed (its drawing
 // cost alone, without the pace it has on screen); peak memory with the menu and all eleven drill
-// windows open. Start-up and memory are measured in fresh processes of this same binary
-// ("--child").
+// windows open; a press of "印刷" while the print server accepts and never answers. Start-up and
+// memory are measured in fresh processes of this same binary ("--child").
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +22,7 @@
 
 #include "bench/bench_harness.h"
 #include "platform/look.h"
+#include "platform/seams.h"
 #include "shell/picture_show.h"
 #include "shell/program.h"
 
@@ -148,6 +154,76 @@ void BM_PictureShowUnpaced(benchmark::State& state) {
   state.counters["worst_ms"] = Worst(times);
 }
 
+// A print server on a port of 127.0.0.1 that takes connections (the kernel's backlog) and never
+// answers; CUPS_SERVER points the CUPS client at it while it lives.
+class SilentPrintServer {
+ public:
+  SilentPrintServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    sockaddr* a = reinterpret_cast<sockaddr*>(&address);
+    if (listener_ >= 0 && bind(listener_, a, length) == 0 && listen(listener_, 16) == 0 &&
+        getsockname(listener_, a, &length) == 0) {
+      qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+    }
+  }
+  // The server goes away: the job waiting for it ends.
+  ~SilentPrintServer() {
+    if (listener_ >= 0) close(listener_);
+    platform::WaitForPrintJobs();
+    qunsetenv("CUPS_SERVER");
+  }
+
+ private:
+  int listener_;
+};
+
+// Standard error goes nowhere while it lives (each job says it could not print).
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+// A press of "印刷" on the open menu until it returns to the event loop, the print server silent:
+// the press that hands the job over, then a second press while that job waits.
+void BM_PressPrintServerSilent(benchmark::State& state) {
+  shell::MainMenu& menu = program->Menu();
+  menu.Show();
+  Paint(menu.Widget());
+  QuietStandardError quiet;
+  std::vector<double> first, second;
+  for (auto _ : state) {
+    SilentPrintServer server;
+    auto start = Clock::now();
+    menu.PrintButton()->click();
+    first.push_back(Milliseconds(Clock::now() - start));
+    start = Clock::now();
+    menu.PrintButton()->click();
+    second.push_back(Milliseconds(Clock::now() - start));
+    state.SetIterationTime(first.back() / 1000);
+  }
+  menu.Discard();
+  Settle();
+  state.counters["median_ms"] = Median(first);
+  state.counters["worst_ms"] = Worst(first);
+  state.counters["second_press_median_ms"] = Median(second);
+  state.counters["second_press_worst_ms"] = Worst(second);
+}
+
 void BM_OpenDrill(benchmark::State& state) {
   Open(state, program->Drill(static_cast<int>(state.range(0))));
 }
@@ -176,6 +252,10 @@ BENCHMARK(BM_StartupToSplash)->Iterations(20)->UseManualTime()->Unit(benchmark::
 BENCHMARK(BM_OpenMenu)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGuide)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureShowUnpaced)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressPrintServerSilent)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDrill)
     ->DenseRange(2, 12)
     ->Iterations(30)

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Installs what the program, its tests and its benchmarks need on Debian 12 (run as root, or
-# with sudo available). Does nothing for packages already present.
+# Installs on Debian 12 what building and running the program needs; with --tests, also what the
+# tests, the benchmarks and CI need. On a machine that has every package it only reads the
+# package list (dpkg-query) and installs nothing, so it needs no root; otherwise it installs the
+# missing packages with apt-get (as root, or through sudo).
+# Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev
-  libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libsodium-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  cups printer-driver-cups-pdf poppler-utils
-  xvfb xauth imagemagick
-  clang clang-format libclang-rt-14-dev
-  locales
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    cups cups-client printer-driver-cups-pdf poppler-utils
+    xvfb xauth imagemagick
+    clang clang-format libclang-rt-14-dev
+    locales
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--tests]" >&2
+  exit 2
+fi
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "install-deps: not a Debian system; install these yourself: ${packages[*]}" >&2
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  state=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$state" = "installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+echo "install-deps: installing ${missing[*]}" >&2
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive

@@ -1,6 +1,7 @@
-// "印刷" of the menu and "いんさつ" of the guide through the system's real default printer: a
-// CUPS queue of cups-pdf (see setup_cups_pdf.sh) writes each job as a PDF, which must show the
-// window's own colours.
+// "印刷" of the menu and "いんさつ" of the guide through the real default printer: the tests'
+// own CUPS queue of cups-pdf (see setup_cups_pdf.sh), made the default for this process alone
+// (LPDEST and PRINTER), writes each job as a PDF, which must show the window's own colours. The
+// system's default printer stays as it is, and each PDF read is removed.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -13,12 +14,14 @@
 #include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <set>
 
+#include "platform/seams.h"
 #include "tests/shell/shell_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +33,9 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 #endif
 
 namespace {
+
+// The queue setup_cups_pdf.sh adds.
+constexpr char kTestQueue[] = "perno-test-pdf";
 
 QString HomeOfThisUser() {
   const passwd* pw = getpwuid(getuid());
@@ -84,6 +90,10 @@ QImage PrintAndReadFirstPage(QPushButton* printButton) {
 
   const QStringList folders = PdfFolders();
   const std::set<QString> before = PdfsIn(folders);
+  QStringList madeByTheJob;
+  for (const QString& folder : folders) {
+    if (!QFileInfo::exists(folder)) madeByTheJob << folder;
+  }
   QTest::mouseClick(printButton, Qt::LeftButton);
 
   // The job leaves the machine's spooler in its own time: look for the new file until a
@@ -100,6 +110,11 @@ QImage PrintAndReadFirstPage(QPushButton* printButton) {
                               << " from printer "
                               << QPrinterInfo::defaultPrinter().printerName().toStdString();
   if (pdf.isEmpty()) return {};
+  // The PDF, and a folder that only its job made, go when the page is read.
+  const auto removeThePdf = qScopeGuard([pdf, madeByTheJob] {
+    QFile::remove(pdf);
+    for (const QString& folder : madeByTheJob) QDir().rmdir(folder);
+  });
   // cups-pdf may still be writing: wait until the file is a whole PDF.
   while (!deadline.hasExpired()) {
     QFile file(pdf);
@@ -122,10 +137,26 @@ QImage PrintAndReadFirstPage(QPushButton* printButton) {
   return page;
 }
 
-bool HaveDefaultPrinter() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  return !printer.isNull() && !printer.printerName().isEmpty();
-}
+// Every test prints to the tests' queue, chosen as the default printer for this process only:
+// CUPS reads the user's default from LPDEST or PRINTER before the user's lpoptions.
+class PrintThroughCups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LPDEST", kTestQueue);
+    qputenv("PRINTER", kTestQueue);
+    if (!QPrinterInfo::availablePrinterNames().contains(QLatin1String(kTestQueue))) {
+      GTEST_SKIP() << "no CUPS server with the queue " << kTestQueue
+                   << " (tests/shell/setup_cups_pdf.sh)";
+    }
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), QLatin1String(kTestQueue));
+  }
+  void TearDown() override {
+    platform::WaitForPrintJobs();
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+  }
+  shell_test::TemporarySettings settings;
+};
 
 // Pixels of the page near a colour (each channel within the tolerance).
 int CountNear(const QImage& page, const QColor& colour, int tolerance) {
@@ -141,11 +172,7 @@ int CountNear(const QImage& page, const QColor& colour, int tolerance) {
   return n;
 }
 
-TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
-  if (!HaveDefaultPrinter()) {
-    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
-  }
-  shell_test::TemporarySettings settings;
+TEST_F(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
   shell::Program program([] {});
   program.ShowMenu();
   ASSERT_TRUE(program.Menu().IsVisible());
@@ -170,11 +197,7 @@ TEST(PrintThroughCups, MenuArrivesAsPdfWithTheSkyInIt) {
   EXPECT_GT(pink, 10);
 }
 
-TEST(PrintThroughCups, GuideArrivesAsPdfWithItsCatalogueColours) {
-  if (!HaveDefaultPrinter()) {
-    GTEST_SKIP() << "no CUPS server with a default printer (tests/shell/setup_cups_pdf.sh)";
-  }
-  shell_test::TemporarySettings settings;
+TEST_F(PrintThroughCups, GuideArrivesAsPdfWithItsCatalogueColours) {
   shell::Program program([] {});
   program.OpenGuide();
   ASSERT_TRUE(program.Guide().IsVisible());

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Makes a PDF printer the system's default printer, so that the printing test prints for real:
-# installs CUPS and cups-pdf when missing, starts cupsd when it is not running, adds the queue
-# "PDF" and makes it the default. Safe to run again. Run as root (or with sudo available).
+# Gives the printing tests a CUPS queue of their own, so that they print for real: installs CUPS
+# and cups-pdf when missing, starts cupsd when it is not running, adds the queue "perno-test-pdf"
+# (print_cups_test.cpp names it too) and lets it take jobs. The system's default printer is left
+# as it is: the tests choose their queue for their own process alone. Safe to run again; on a
+# machine where all this is done already it changes nothing and needs no root (otherwise run as
+# root, or with sudo available).
 # cups-pdf writes each job as a PDF file under the folder named by "Out" in
-# /etc/cups/cups-pdf.conf (Debian: ${HOME}/PDF of the user who printed).
+# /etc/cups/cups-pdf.conf (Debian: ${HOME}/PDF of the user who printed); the tests remove the
+# files they read.
 set -euo pipefail
 
-queue=PDF
+queue=perno-test-pdf
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 missing=()
 for p in cups cups-client printer-driver-cups-pdf poppler-utils; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  state=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$state" = "installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
@@ -21,7 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The scheduler: started here when nothing answers (no systemd in containers).
-if ! lpstat -r >/dev/null 2>&1 || ! lpstat -r 2>/dev/null | grep -q "is running"; then
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
   $sudo /usr/sbin/cupsd
   for _ in $(seq 100); do
     lpstat -r 2>/dev/null | grep -q "is running" && break
@@ -44,8 +49,11 @@ if ! lpstat -p "$queue" >/dev/null 2>&1; then
   fi
   $sudo lpadmin -p "$queue" -v cups-pdf:/ -E -m "$ppd"
 fi
-$sudo cupsenable "$queue" >/dev/null 2>&1 || true
-$sudo cupsaccept "$queue" >/dev/null 2>&1 || true
-$sudo lpadmin -d "$queue"
+if lpstat -p "$queue" 2>/dev/null | grep -q "disabled"; then
+  $sudo cupsenable "$queue"
+fi
+if lpstat -a "$queue" 2>/dev/null | grep -q "not accepting"; then
+  $sudo cupsaccept "$queue"
+fi
 
-echo "setup_cups_pdf: default printer: $(lpstat -d 2>/dev/null)"
+echo "setup_cups_pdf: the printing tests print to $queue; $(lpstat -d 2>/dev/null || true)"
