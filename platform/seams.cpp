@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/terminal_message.h"
+
 namespace platform {
 namespace {
 
@@ -62,10 +64,8 @@ void EndJob() {
   jobs.ended.notify_all();
 }
 
-// "perno: JAPANESE（ENGLISH）" on standard error.
 void Say(const QString& japanese, const QString& english) {
-  const QString line = QStringLiteral("perno: %1（%2）\n").arg(japanese, english);
-  std::fputs(line.toLocal8Bit().constData(), stderr);
+  WriteTerminalMessage(stderr, TerminalText{japanese, english});
 }
 
 void SayNotPrinted(const QString& japaneseWhy, const QString& englishWhy) {

@@ -140,7 +140,7 @@ TEST_F(PrintServerTest, PressReturnsAtOnceAndASecondPressIsNotQueued) {
   EXPECT_EQ(platform::PrintJobsPending(), 0);
   const QString said = stderrText.Text();
   EXPECT_TRUE(said.contains(QStringLiteral("perno: 印刷できませんでした。")) &&
-              said.contains(QStringLiteral("（could not print: ")))
+              said.contains(QStringLiteral(" (could not print: ")))
       << said.toStdString();
   EXPECT_TRUE(program.Menu().IsVisible()) << "the program goes on";
 }
