@@ -57,8 +57,10 @@ void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
                     .face = platform::kWhite,
                     .text = platform::kBlack,
                     .align = Qt::AlignHCenter};
-  const Look correct{
-      .font = kCorrectFont, .face = platform::kWhite, .text = platform::kRed, .wrap = false};
+  const Look correct{.font = kCorrectFont,
+                     .face = platform::kWhite,
+                     .text = platform::kCorrectionColour,
+                     .wrap = false};
 
   platform::AddLabel(
       window, QStringLiteral("Label6"), {360, 120, 3600, 255}, QString::fromUtf8(kTitle),

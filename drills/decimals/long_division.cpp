@@ -78,7 +78,8 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
                          .face = platform::kWhite,
                          .text = platform::kBlack,
                          .align = Qt::AlignHCenter};
-  const Look correctBox{.font = kSheetFont, .face = platform::kWhite, .text = platform::kRed};
+  const Look correctBox{
+      .font = kSheetFont, .face = platform::kWhite, .text = platform::kCorrectionColour};
   const Look divisor{.font = kSheetFont,
                      .face = platform::kWhite,
                      .text = platform::kBlack,
