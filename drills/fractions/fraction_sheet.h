@@ -15,6 +15,9 @@
 
 namespace drills {
 
+// The places and looks in which the addition and subtraction sheets differ.
+struct FractionSheetLayout;
+
 class FractionSheetDrill : public DrillWindow {
  public:
   // Row tops of problems 0 to 4, in twips.
@@ -77,7 +80,7 @@ class FractionSheetDrill : public DrillWindow {
     platform::Label* instruction = nullptr;                                  // Label11
   };
 
-  Kind kind_;
+  const FractionSheetLayout& sheetLayout_;  // chosen by the kind, once
   SheetControls controls_;
 };
 
