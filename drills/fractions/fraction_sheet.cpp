@@ -204,7 +204,7 @@ void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
   const bool largeWhole = k == 3;
   const Look whole{.font = largeWhole ? Mincho(9.75) : kCorrectionFont,
                    .face = platform::kWhite,
-                   .text = platform::kRed,
+                   .text = platform::kCorrectionColour,
                    .align = Qt::AlignLeft,
                    .wrap = false};
   controls_.correctWholes[k] =
@@ -212,7 +212,7 @@ void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
                {5040, y + 240, largeWhole ? 345 : 255, largeWhole ? 480 : 375}, {}, whole);
   const Look fraction{.font = kCorrectionFont,
                       .face = platform::kWhite,
-                      .text = platform::kRed,
+                      .text = platform::kCorrectionColour,
                       .align = s.correctionAlign,
                       .autoSize = true,
                       .wrap = false};
