@@ -13,6 +13,7 @@
 #include "drills/fractions/fraction_to_decimal.h"
 #include "drills/hundred_square/hundred_square.h"
 #include "drills/hundred_square/word_problem_board.h"
+#include "platform/input_guard.h"
 
 // The pictures are a static library's resource: register them with the program.
 static void RegisterPictures() {
@@ -33,6 +34,8 @@ Program::Program(std::function<void()> quitApplication)
       menu_([this](int k) { OpenDrill(k); }, [this] { OpenGuide(); }, [this] { QuitProgram(); }),
       guide_([this] { ShowMenu(); }) {
   RegisterPictures();
+  // Before any window opens: every control keeps the accessibility it is first asked for.
+  platform::InstallGuardedAccessibility();
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
       std::make_unique<drills::FractionAdditionDrill>(showMenu),
