@@ -1,6 +1,7 @@
 #include "platform/input_guard.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,17 +247,21 @@ class GuardedLineEdit final : public QAccessibleWidget,
     return QAccessibleTextInterface::textAtOffset(AtCursor(offset), boundary, start, end);
   }
   int characterCount() const override { return static_cast<int>(Box()->text().size()); }
-  // Measured from the text cursor, whose place already allows for the box's frame, alignment
-  // and scrolling.
+  // Where the character falls in the box's text laid out in one line from the box's left edge.
   QRect characterRect(int offset) const override {
     const QString character = text(offset, offset + 1);
     if (character.isEmpty()) return {};
+    QTextLayout layout(Box()->displayText(), Box()->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int top = Box()->textMargins().top();
     const QFontMetrics metrics(Box()->font());
-    const QString shown = Box()->displayText();
-    const QRect cursor = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = cursor.x() + metrics.horizontalAdvance(shown.left(offset)) -
-                  metrics.horizontalAdvance(shown.left(Box()->cursorPosition()));
-    const QRect r(x, cursor.y(), metrics.horizontalAdvance(character), metrics.height());
+    const QRect r(static_cast<int>(line.cursorToX(offset)), top,
+                  metrics.horizontalAdvance(character), metrics.height());
     return r.translated(Box()->mapToGlobal(QPoint()));
   }
   int offsetAtPoint(const QPoint& point) const override {
@@ -389,19 +393,26 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
     cursor.movePosition(QTextCursor::End);
     return cursor.position();
   }
+  // Where the character falls in its block's layout, less the scrolling.
   QRect characterRect(int offset) const override {
+    const QTextBlock block = Box()->document()->findBlock(offset);
+    if (!block.isValid()) return {};
+    const QTextLayout* layout = block.layout();
+    const int inBlock = offset - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
     const QString character = text(offset, offset + 1);
-    if (character.isEmpty()) return {};
-    QTextCursor cursor = Box()->textCursor();
-    cursor.setPosition(offset);
-    const QRect at = Box()->cursorRect(cursor);
-    const QFontMetrics metrics(cursor.charFormat().font());
-    const QRect r(at.x(), at.bottom() + 1 - metrics.height(), metrics.horizontalAdvance(character),
-                  metrics.height());
-    return r.translated(Box()->viewport()->mapToGlobal(QPoint()));
+    if (!line.isValid() || character.isEmpty()) return {};
+    const QFontMetrics metrics(FormatAt(block, offset).font());
+    const QPointF at = layout->position();
+    const QRect r(
+        static_cast<int>(at.x() + line.cursorToX(inBlock)),
+        static_cast<int>(at.y() + line.y() + line.ascent() + metrics.descent() - metrics.height()),
+        metrics.horizontalAdvance(character), metrics.height());
+    return r.translated(Box()->viewport()->mapToGlobal(QPoint()) - Scrolled());
   }
   int offsetAtPoint(const QPoint& point) const override {
-    return Box()->cursorForPosition(Box()->viewport()->mapFromGlobal(point)).position();
+    const QPoint inDocument = Box()->viewport()->mapFromGlobal(point) + Scrolled();
+    return Box()->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
   }
   // The character's face, size, weight, style, colours and alignment, in the IAccessible2
   // text attribute names.
@@ -431,41 +442,45 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
       *start = fragment.position() + fragment.length();
     }
     const QFont font = format.font();
-    QMap<QString, QString> attrs;
+    QStringList attrs;  // "name:value", in the order screen readers have always had them
+    const auto add = [&attrs](const char* name, const QString& value) {
+      attrs << QLatin1String(name) + u':' + value;
+    };
     if (!font.family().isEmpty()) {
       QString family = font.family();
       for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'}) {
         family.replace(special, QStringLiteral("\\") + special);
       }
-      attrs[QStringLiteral("font-family")] = u'"' + family + u'"';
+      add("font-family", u'"' + family + u'"');
     }
     if (const int points = static_cast<int>(font.pointSize()); points > 0) {
-      attrs[QStringLiteral("font-size")] = QString::number(points) + QStringLiteral("pt");
+      add("font-size", QString::number(points) + QStringLiteral("pt"));
     }
-    attrs[QStringLiteral("font-weight")] =
-        font.weight() > QFont::Normal ? QStringLiteral("bold") : QStringLiteral("normal");
-    attrs[QStringLiteral("font-style")] = font.style() == QFont::StyleItalic    ? "italic"
-                                          : font.style() == QFont::StyleOblique ? "oblique"
-                                                                                : "normal";
-    attrs[QStringLiteral("text-position")] = QStringLiteral("baseline");
+    add("font-weight", QLatin1String(font.weight() > QFont::Normal ? "bold" : "normal"));
+    add("font-style", QLatin1String(font.style() == QFont::StyleItalic    ? "italic"
+                                    : font.style() == QFont::StyleOblique ? "oblique"
+                                                                          : "normal"));
+    if (font.underline() || format.underlineStyle() != QTextCharFormat::NoUnderline) {
+      add("text-underline-style", QStringLiteral("solid"));
+      add("text-underline-type", QStringLiteral("single"));
+    }
+    if (block.textDirection() == Qt::RightToLeft) add("writing-mode", QStringLiteral("rl"));
+    add("text-position", QStringLiteral("baseline"));
     const auto rgb = [](const QColor& c) {
       return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
     };
     if (format.background().style() == Qt::SolidPattern) {
-      attrs[QStringLiteral("background-color")] = rgb(format.background().color());
+      add("background-color", rgb(format.background().color()));
     }
     if (format.foreground().style() == Qt::SolidPattern) {
-      attrs[QStringLiteral("color")] = rgb(format.foreground().color());
+      add("color", rgb(format.foreground().color()));
     }
     const Qt::Alignment align = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    if (align == Qt::AlignLeft) attrs[QStringLiteral("text-align")] = QStringLiteral("left");
-    if (align == Qt::AlignRight) attrs[QStringLiteral("text-align")] = QStringLiteral("right");
-    if (align == Qt::AlignHCenter) attrs[QStringLiteral("text-align")] = QStringLiteral("center");
-    QString result;
-    for (auto it = attrs.cbegin(); it != attrs.cend(); ++it) {
-      result += it.key() + u':' + it.value() + u';';
-    }
-    return result;
+    if (align == Qt::AlignLeft) add("text-align", QStringLiteral("left"));
+    if (align == Qt::AlignRight) add("text-align", QStringLiteral("right"));
+    if (align == Qt::AlignHCenter) add("text-align", QStringLiteral("center"));
+    if (align == Qt::AlignJustify) add("text-align", QStringLiteral("justify"));
+    return attrs.isEmpty() ? QString() : attrs.join(u';') + u';';
   }
 
   // --- changing ---
@@ -504,6 +519,19 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
 
  private:
   QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(widget()); }
+  QPoint Scrolled() const {
+    return {Box()->horizontalScrollBar()->sliderPosition(),
+            Box()->verticalScrollBar()->sliderPosition()};
+  }
+  // The format of the character at offset; a line's end has that of the character before it.
+  static QTextCharFormat FormatAt(const QTextBlock& block, int offset) {
+    QTextCharFormat format = block.charFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      format = it.fragment().charFormat();
+      if (it.fragment().contains(offset)) break;
+    }
+    return format;
+  }
   QTextCursor Range(int start, int end) const {
     QTextCursor cursor = Box()->textCursor();
     cursor.setPosition(start);
@@ -520,11 +548,12 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
 };
 
 // Asked for each class of a control from the most derived one up, before Qt's own factory, and
-// answering at the same class as Qt's: a class Qt treats on its own (a tool button, a spin box's
-// line) keeps Qt's interface.
+// answering at the same classes as Qt's: a class Qt treats on its own (a tool button, a spin
+// box's line) keeps Qt's interface.
 QAccessibleInterface* GuardedInterface(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
-  if (className == QLatin1String("QAbstractButton")) {
+  if (className == QLatin1String("QPushButton") || className == QLatin1String("QRadioButton") ||
+      className == QLatin1String("QCheckBox") || className == QLatin1String("QAbstractButton")) {
     return new GuardedButton(static_cast<QAbstractButton*>(object));
   }
   if (className == QLatin1String("QLineEdit") &&
