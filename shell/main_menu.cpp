@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/input_guard.h"
 #include "platform/seams.h"
 #include "shell/show_screen.h"
 
@@ -271,9 +272,9 @@ void MainMenu::PlayPictureShow() {
   if (!Widget() || showRunning_) return;
   showRunning_ = true;
   {
-    // The show runs inside the click from start to end; clicks and keys meanwhile are dropped,
-    // while the drill windows' clocks go on.
-    InputHold hold;
+    // The show runs inside the click from start to end; clicks, keys and accessibility presses
+    // and edits meanwhile are dropped, while the drill windows' clocks go on.
+    platform::InputHold hold;
     Canvas canvas(*this);
     ScreenShowTime screen;
     PacedByTime paced(screen);

@@ -15,6 +15,7 @@
 #include "drills/fractions/fraction_to_decimal.h"
 #include "drills/hundred_square/hundred_square.h"
 #include "drills/hundred_square/word_problem_board.h"
+#include "platform/input_guard.h"
 
 // The pictures are a static library's resource: register them with the program.
 static void RegisterPictures() {
@@ -37,6 +38,8 @@ Program::Program(std::function<void()> quitApplication)
   RegisterPictures();
   // Every window shows the program's icon in its title bar and the task switcher.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+  // Before any window opens: every control keeps the accessibility it is first asked for.
+  platform::InstallGuardedAccessibility();
   const auto showMenu = [this] { ShowMenu(); };
   drills_ = {
       std::make_unique<drills::FractionAdditionDrill>(showMenu),

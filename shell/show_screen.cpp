@@ -1,8 +1,8 @@
 #include "shell/show_screen.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
@@ -90,46 +90,6 @@ void ScreenShowTime::WaitUntil(double seconds) {
   QTimer::singleShot(std::chrono::milliseconds(static_cast<long>(std::ceil(left * 1000))),
                      Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-// --- InputHold ---
-
-InputHold::InputHold() { QCoreApplication::instance()->installEventFilter(this); }
-
-InputHold::~InputHold() { QCoreApplication::instance()->removeEventFilter(this); }
-
-bool InputHold::eventFilter(QObject*, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-      return true;
-    case QEvent::Close:
-      // A window's close box; the program's own closing of a window is not spontaneous.
-      if (event->spontaneous()) {
-        event->ignore();
-        return true;
-      }
-      return false;
-    default:
-      return false;
-  }
 }
 
 }  // namespace shell

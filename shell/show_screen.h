@@ -1,12 +1,11 @@
 #pragma once
-// The picture show on screen: the surface its dots and credit line are drawn on, the real
-// clock and frames that pace it, and the hold that drops the pupil's input while it runs.
+// The picture show on screen: the surface its dots and credit line are drawn on, and the real
+// clock and frames that pace it. The pupil's input meanwhile is held by platform::InputHold.
 
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
-#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -50,19 +49,6 @@ class ScreenShowTime final : public ShowTime {
 
  private:
   QElapsedTimer clock_;
-};
-
-// While it lives, clicks, keys and close boxes on every window of the program are dropped, not
-// kept for later; timers and painting go on.
-class InputHold final : public QObject {
- public:
-  InputHold();
-  ~InputHold() override;
-  InputHold(const InputHold&) = delete;
-  InputHold& operator=(const InputHold&) = delete;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace shell

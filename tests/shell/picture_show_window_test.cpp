@@ -1,7 +1,9 @@
 // The picture show on the main menu: which clicks start it, where the pictures go, the dots and
-// the credit line on the sky, a second show, and the pupil's input while it runs.
+// the credit line on the sky, a second show, and the pupil's input while it runs, by mouse, keys
+// or the accessibility interface.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -323,6 +325,112 @@ TEST_F(ShowTest, ReopenedMenuShowsItsDesignState) {
     EXPECT_NEAR(PlaceOf(menu().MenuPicture(n)).left, design[n - 2].left, 8) << n;
     EXPECT_NEAR(PlaceOf(menu().MenuPicture(n)).top, design[n - 2].top, 8) << n;
   }
+}
+
+// What a screen reader or a switch device does to a control: it calls the control's accessible
+// interface, which acts on the control directly, with no event on the way.
+QAccessibleInterface* Accessible(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control);
+}
+void AccessiblePress(QWidget* control) {
+  Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+void AccessibleToggle(QWidget* control) {
+  Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+// Sets a box's whole text, then types one more character at its start.
+void AccessibleEdit(QWidget* box, const QString& text) {
+  QAccessibleInterface* iface = Accessible(box);
+  iface->setText(QAccessible::Value, text);
+  iface->editableTextInterface()->insertText(0, QStringLiteral("9"));
+}
+
+// The menu and an open elevator drill, which has every kind of control: buttons, option
+// buttons, one-line and multi-line boxes.
+class ShowAndDrillTest : public ShowTest {
+ protected:
+  void SetUp() override {
+    ShowTest::SetUp();
+    program.OpenDrill(7);
+    ASSERT_TRUE(drill().IsVisible());
+    option = drill().LevelOption(1)->isChecked() ? drill().LevelOption(2) : drill().LevelOption(1);
+    oneLine = drill().Widget()->findChild<QLineEdit*>();
+    multiLine = drill().Widget()->findChild<platform::MultiLineBox*>();
+    ASSERT_NE(oneLine, nullptr);
+    ASSERT_NE(multiLine, nullptr);
+    ASSERT_FALSE(option->isChecked());
+  }
+  drills::DrillWindow& drill() { return program.Drill(9); }
+
+  platform::OptionButton* option = nullptr;
+  QLineEdit* oneLine = nullptr;
+  platform::MultiLineBox* multiLine = nullptr;
+};
+
+TEST_F(ShowAndDrillTest, AccessibilityPressesAndEditsDuringTheShowAreRefused) {
+  shell_test::ScriptedPrinter printer;
+  oneLine->setText(QStringLiteral("1"));
+  multiLine->SetText(QStringLiteral("2"));
+  struct Press {
+    const char* what;
+    QAbstractButton* button;
+  };
+  const Press presses[] = {
+      {"a drill's スタート", menu().MenuButton(0)},
+      {"ガイド", menu().MenuButton(shell::MainMenu::kGuideButton)},
+      {"やめる", menu().QuitButton()},
+      {"印刷", menu().PrintButton()},
+      {"the drill's おわり", drill().CloseButton()},
+      {"the drill's start button", drill().StartButton()},
+      {"an option", option},
+  };
+  bool pressed = false;
+  pacer.onReach = [&](double) {
+    if (pressed) return;
+    pressed = true;
+    ASSERT_TRUE(menu().ShowRunning());
+    for (const Press& p : presses) {
+      QSignalSpy downs(p.button, &QAbstractButton::pressed);
+      AccessiblePress(p.button);
+      EXPECT_FALSE(p.button->isDown()) << p.what;
+      EXPECT_EQ(downs.count(), 0) << p.what << " is not even pressed down";
+    }
+    AccessibleToggle(option);
+    AccessibleEdit(oneLine, QStringLiteral("34"));
+    AccessibleEdit(multiLine, QStringLiteral("56"));
+  };
+  ClickWindowAt(OpenSky());
+  ASSERT_TRUE(pressed);
+  Settle();
+
+  EXPECT_FALSE(option->isChecked());
+  EXPECT_EQ(oneLine->text(), QStringLiteral("1"));
+  EXPECT_EQ(multiLine->Text(), QStringLiteral("2"));
+  EXPECT_FALSE(program.Drill(2).IsOpen());
+  EXPECT_FALSE(program.Guide().IsOpen());
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_TRUE(drill().IsVisible()) << "おわり left the drill open";
+  EXPECT_FALSE(drill().ClockRunning());
+}
+
+TEST_F(ShowAndDrillTest, AfterTheShowAccessibilityActsAsBefore) {
+  ClickWindowAt(OpenSky());
+  ASSERT_EQ(pacer.shows, 1);
+
+  AccessibleToggle(option);
+  EXPECT_TRUE(option->isChecked());
+  AccessibleEdit(oneLine, QStringLiteral("34"));
+  EXPECT_EQ(oneLine->text(), QStringLiteral("934"));
+  AccessibleEdit(multiLine, QStringLiteral("56"));
+  EXPECT_EQ(multiLine->Text(), QStringLiteral("956"));
+  // A press completes a moment later, as a click by the access key does.
+  AccessiblePress(menu().MenuButton(0));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return program.Drill(2).IsVisible(); }, 5000));
+  AccessiblePress(drill().CloseButton());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !drill().IsOpen(); }, 5000));
+  AccessiblePress(menu().QuitButton());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return quits == 1; }, 5000));
 }
 
 }  // namespace
