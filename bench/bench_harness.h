@@ -1,7 +1,8 @@
 #pragma once
 // What every benchmark program here shares: single-run repetitions with their median and worst,
 // the settling of the event loop between runs, the bare Qt window every window is set against,
-// the opening of a drill window, this binary's child processes and their memory, and main().
+// the opening of a drill window, a drill's start and grading, this binary's child processes and
+// their memory, and main().
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,68 @@ double OpenOnce() {
   drill.Close();
   Settle();
   return ms;
+}
+
+// How a drill's start and grading benchmarks ready the window.
+template <typename Drill>
+struct DrillRuns {
+  // Picks the options of the sheet (a level, an operation) once the window is open.
+  std::function<void(Drill&)> choose = [](Drill&) {};
+  // Types an answer into the boxes that grading reads.
+  std::function<void(Drill&)> fill = [](Drill&) {};
+  // Before each start the sheet is filled and graded, so that the start empties every box and
+  // every correction: the heaviest start. Otherwise a start replaces a sheet just drawn.
+  bool startAfterGrading = true;
+  // Before each grading a new sheet is drawn and filled, so that grading writes every correction
+  // anew. Otherwise the same filled sheet is graded again and again.
+  bool gradeNewSheet = false;
+};
+
+// A start, followed by the repaint it causes. The preparation and the close are not timed.
+template <typename Drill>
+void DrillStarts(benchmark::State& state, const DrillRuns<Drill>& runs) {
+  Drill drill([] {});
+  drill.Show();
+  runs.choose(drill);
+  drill.StartDrill();
+  Settle();
+  for (auto _ : state) {
+    if (runs.startAfterGrading) {
+      state.PauseTiming();
+      runs.fill(drill);
+      drill.GradeDrill();
+      Settle();
+      state.ResumeTiming();
+    }
+    drill.StartDrill();
+    Settle();
+  }
+  drill.Close();
+  Settle();
+}
+
+// A grading, followed by the repaint it causes. The preparation and the close are not timed.
+template <typename Drill>
+void DrillGradings(benchmark::State& state, const DrillRuns<Drill>& runs) {
+  Drill drill([] {});
+  drill.Show();
+  runs.choose(drill);
+  drill.StartDrill();
+  runs.fill(drill);
+  Settle();
+  for (auto _ : state) {
+    if (runs.gradeNewSheet) {
+      state.PauseTiming();
+      drill.StartDrill();
+      runs.fill(drill);
+      Settle();
+      state.ResumeTiming();
+    }
+    drill.GradeDrill();
+    Settle();
+  }
+  drill.Close();
+  Settle();
 }
 
 // "VmRSS" (resident memory) or "VmHWM" (its peak) of this process, in KiB; -1 if unknown.

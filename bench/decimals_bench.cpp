@@ -14,7 +14,6 @@
 namespace {
 
 using bench::BM_Open;
-using bench::Settle;
 
 // Every answer box of the sheet holds a number; the red boxes of the long division are left.
 void FillAnswers(drills::DrillWindow& drill) {
@@ -33,41 +32,26 @@ void BM_BareWindowOpen(benchmark::State& state) { bench::BareWindowOpen(state, 6
 
 // --- each drill: open, start at level 3, grade a sheet whose every box holds a number ---
 
-// The heaviest start: the last sheet was graded, so every red label and box is filled; `option`
-// is the operation of the horizontal drill (1: division).
+// Level 3; `option` is the operation of the horizontal drill (1: division). A start empties a
+// graded sheet, every red label and box filled.
+template <typename Drill, int option>
+bench::DrillRuns<Drill> Runs() {
+  return {.choose =
+              [](Drill& drill) {
+                drill.LevelOption(2)->setChecked(true);
+                if (option > 0) drill.GroupOption(option)->setChecked(true);
+              },
+          .fill = [](Drill& drill) { FillAnswers(drill); }};
+}
+
 template <typename Drill, int option = 0>
 void BM_Start(benchmark::State& state) {
-  Drill drill([] {});
-  drill.Show();
-  drill.LevelOption(2)->setChecked(true);
-  if (option > 0) drill.GroupOption(option)->setChecked(true);
-  drill.StartDrill();
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillAnswers(drill);
-    drill.GradeDrill();
-    Settle();
-    state.ResumeTiming();
-    drill.StartDrill();
-    Settle();
-  }
-  drill.Close();
+  bench::DrillStarts(state, Runs<Drill, option>());
 }
 
 template <typename Drill, int option = 0>
 void BM_Grade(benchmark::State& state) {
-  Drill drill([] {});
-  drill.Show();
-  drill.LevelOption(2)->setChecked(true);
-  if (option > 0) drill.GroupOption(option)->setChecked(true);
-  drill.StartDrill();
-  FillAnswers(drill);
-  Settle();
-  for (auto _ : state) {
-    drill.GradeDrill();
-    Settle();
-  }
-  drill.Close();
+  bench::DrillGradings(state, Runs<Drill, option>());
 }
 
 using drills::HorizontalMultiplyDivideDrill;

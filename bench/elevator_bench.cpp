@@ -10,58 +10,36 @@
 namespace {
 
 using bench::BM_Open;
-using bench::Settle;
 
 // --- reference: a bare window of the addition window's size ---
 
 void BM_BareWindowOpen(benchmark::State& state) { bench::BareWindowOpen(state, 602, 538); }
 
-// Level 3 (subtraction in the addition window), every box and correction full before the start.
+// Level 3 (subtraction in the addition window); every box full. A start empties a graded sheet
+// and draws a new one; a grading reads every box and writes every correction.
 template <typename Drill>
-void Prepare(Drill& drill) {
-  drill.Show();
-  if (drill.OptionGroup()->isVisible()) drill.GroupOption(1)->setChecked(true);
-  drill.LevelOption(2)->setChecked(true);
-  drill.StartDrill();
-  Settle();
+bench::DrillRuns<Drill> Runs() {
+  return {.choose =
+              [](Drill& drill) {
+                if (drill.OptionGroup()->isVisible()) drill.GroupOption(1)->setChecked(true);
+                drill.LevelOption(2)->setChecked(true);
+              },
+          .fill =
+              [](Drill& drill) {
+                for (int k = 0; k < Drill::kBoxes; ++k) {
+                  platform::SetBoxText(drill.AnswerBox(k), QStringLiteral("123456.7"));
+                }
+              }};
 }
 
-template <typename Drill>
-void FillBoxes(Drill& drill) {
-  for (int k = 0; k < Drill::kBoxes; ++k) {
-    platform::SetBoxText(drill.AnswerBox(k), QStringLiteral("123456.7"));
-  }
-}
-
-// A start that empties a graded sheet and draws a new one.
 template <typename Drill>
 void BM_Start(benchmark::State& state) {
-  Drill drill([] {});
-  Prepare(drill);
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillBoxes(drill);
-    drill.GradeDrill();
-    Settle();
-    state.ResumeTiming();
-    drill.StartDrill();
-    Settle();
-  }
-  drill.Close();
+  bench::DrillStarts(state, Runs<Drill>());
 }
 
-// A grading of a full sheet: every box read, every correction written.
 template <typename Drill>
 void BM_Grade(benchmark::State& state) {
-  Drill drill([] {});
-  Prepare(drill);
-  FillBoxes(drill);
-  Settle();
-  for (auto _ : state) {
-    drill.GradeDrill();
-    Settle();
-  }
-  drill.Close();
+  bench::DrillGradings(state, Runs<Drill>());
 }
 
 using drills::ElevatorAddSubtractDrill;

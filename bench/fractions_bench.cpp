@@ -3,8 +3,6 @@
 // same harness. Every sample is one operation, so the median and the max ("worst") are those of
 // single operations.
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 #include "bench/bench_harness.h"
 #include "drills/fractions/fraction_addition.h"
@@ -17,7 +15,6 @@ namespace {
 constexpr int kSamples = 200;
 
 using bench::BM_Open;
-using bench::Settle;
 
 // Single operations, more of them than the other programs take.
 void SingleOperations(benchmark::internal::Benchmark* b) {
@@ -25,50 +22,36 @@ void SingleOperations(benchmark::internal::Benchmark* b) {
   b->Repetitions(kSamples);
 }
 
-template <class Form>
-std::unique_ptr<Form> MakeForm() {
-  return std::make_unique<Form>(std::function<void()>{});
-}
-
 // A bare top-level window with one label, shown and closed.
 void BM_BareWindowOpen(benchmark::State& state) {
   bench::BareWindowOpen(state, 600, 500, /*label=*/true);
 }
 
+// At the level the window opens with. A start replaces a sheet just drawn; a grading grades a
+// freshly drawn sheet whose boxes hold an answer each.
 template <class Form>
-void BM_Start(benchmark::State& state) {
-  auto form = MakeForm<Form>();
-  form->Show();
-  Settle();
-  for (auto _ : state) {
-    form->StartDrill();
-    Settle();
-  }
-  form->Discard();
+bench::DrillRuns<Form> Runs() {
+  return {.fill =
+              [](Form& form) {
+                for (QWidget* w : form.Widget()->template findChildren<QWidget*>()) {
+                  if (w->objectName().startsWith(QStringLiteral("Text1(")) ||
+                      w->objectName().startsWith(QStringLiteral("Text2("))) {
+                    platform::SetBoxText(w, QStringLiteral("12"));
+                  }
+                }
+              },
+          .startAfterGrading = false,
+          .gradeNewSheet = true};
 }
 
-// Grading of a freshly drawn sheet whose boxes hold an answer each.
+template <class Form>
+void BM_Start(benchmark::State& state) {
+  bench::DrillStarts(state, Runs<Form>());
+}
+
 template <class Form>
 void BM_Grade(benchmark::State& state) {
-  auto form = MakeForm<Form>();
-  form->Show();
-  Settle();
-  const auto boxes = form->Widget()->template findChildren<QWidget*>();
-  for (auto _ : state) {
-    state.PauseTiming();
-    form->StartDrill();
-    for (QWidget* w : boxes) {
-      if (w->objectName().startsWith(QStringLiteral("Text1(")) ||
-          w->objectName().startsWith(QStringLiteral("Text2("))) {
-        platform::SetBoxText(w, QStringLiteral("12"));
-      }
-    }
-    Settle();
-    state.ResumeTiming();
-    form->GradeDrill();
-    Settle();
-  }
-  form->Discard();
+  bench::DrillGradings(state, Runs<Form>());
 }
 
 BENCHMARK(BM_BareWindowOpen)->Apply(SingleOperations);

@@ -1,6 +1,6 @@
-// Vertical multiplication: opening the window, a start and a grading, against a bare Qt window
-// shown by the same harness. Each repetition times one run, so the median and the max below
-// are those of single runs.
+// Vertical multiplication: opening the window, a start and a grading (each followed by the
+// repaint it causes), against a bare Qt window shown by the same harness. Each repetition times one
+// run, so the median and the max below are those of single runs.
 #include <QRadioButton>
 
 #include "bench/bench_harness.h"
@@ -8,8 +8,6 @@
 #include "platform/controls.h"
 
 namespace {
-
-using bench::Settle;
 
 // --- reference: a bare window of the same size ---
 
@@ -21,26 +19,20 @@ void BM_VerticalMultiplicationOpen(benchmark::State& state) {
   bench::BM_Open<drills::VerticalMultiplicationDrill>(state);
 }
 
-void BM_VerticalMultiplicationStart(benchmark::State& state) {
-  drills::VerticalMultiplicationDrill drill([] {});
-  drill.Show();
-  drill.LevelOption(2)->setChecked(true);
-  Settle();
-  for (auto _ : state) drill.StartDrill();
-  drill.Close();
-}
+// Level 3, every product box full. A start empties a graded sheet, every product and correction
+// filled; a grading reads every box and writes every correction.
+const bench::DrillRuns<drills::VerticalMultiplicationDrill> kRuns = {
+    .choose =
+        [](drills::VerticalMultiplicationDrill& drill) { drill.LevelOption(2)->setChecked(true); },
+    .fill =
+        [](drills::VerticalMultiplicationDrill& drill) {
+          for (int i = 0; i < drills::VerticalMultiplicationDrill::kProblems; ++i)
+            platform::SetBoxText(drill.ProductBox(i), QStringLiteral("12.345"));
+        }};
 
-void BM_VerticalMultiplicationGrade(benchmark::State& state) {
-  drills::VerticalMultiplicationDrill drill([] {});
-  drill.Show();
-  drill.LevelOption(2)->setChecked(true);
-  drill.StartDrill();
-  for (int i = 0; i < drills::VerticalMultiplicationDrill::kProblems; ++i)
-    platform::SetBoxText(drill.ProductBox(i), QStringLiteral("12.345"));
-  Settle();
-  for (auto _ : state) drill.GradeDrill();
-  drill.Close();
-}
+void BM_VerticalMultiplicationStart(benchmark::State& state) { bench::DrillStarts(state, kRuns); }
+
+void BM_VerticalMultiplicationGrade(benchmark::State& state) { bench::DrillGradings(state, kRuns); }
 
 PERNO_RUNS(BM_BareWindowOpen);
 PERNO_RUNS(BM_VerticalMultiplicationOpen);

@@ -16,15 +16,7 @@
 #include "drills/hundred_square/hundred_square.h"
 #include "drills/hundred_square/word_problem_board.h"
 #include "platform/input_guard.h"
-
-// The pictures are a static library's resource: register them with the program.
-static void RegisterPictures() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(resources);
-    return true;
-  }();
-  (void)registered;
-}
+#include "resources/pictures.h"
 
 namespace shell {
 
@@ -35,7 +27,7 @@ Program::Program(std::function<void()> quitApplication)
       login_([this] { ShowMenu(); }),
       menu_([this](int k) { OpenDrill(k); }, [this] { OpenGuide(); }, [this] { QuitProgram(); }),
       guide_([this] { ShowMenu(); }) {
-  RegisterPictures();
+  resources::RegisterPictures();
   // Every window shows the program's icon in its title bar and the task switcher.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
   // Before any window opens: every control keeps the accessibility it is first asked for.

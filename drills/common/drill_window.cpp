@@ -6,16 +6,7 @@
 
 #include "drills/common/numbers.h"
 #include "platform/random.h"
-
-// The bear is a picture of a static library's resource: register it before the first window
-// shows it (registering twice is harmless).
-static void RegisterFramePictures() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(resources);
-    return true;
-  }();
-  (void)registered;
-}
+#include "resources/pictures.h"
 
 namespace drills {
 namespace {
@@ -58,7 +49,7 @@ const platform::Font kGroupFont = Mincho(8.25, false);
 
 DrillWindow::DrillWindow(const FrameLayout& layout, std::function<void()> showMenu)
     : layout_(layout), showMenu_(std::move(showMenu)) {
-  RegisterFramePictures();
+  resources::RegisterPictures();  // the bear, before the first window shows it
 }
 
 DrillWindow::~DrillWindow() {

@@ -18,7 +18,11 @@ struct VerticalMultiplicationSheet {
   std::array<float, kMultiplicationProblems> Multipliers{};
   std::array<float, kMultiplicationProblems> CorrectAnswers{};  // product rounded to 4 decimals
   std::array<float, kMultiplicationProblems> PupilAnswers{};    // the products as read
-  std::int16_t Counter = 0;  // the loop index of start and grading
+  // The loop index of start and grading. It is one of the window-level fields the drill declares,
+  // so it lives here with the sheet, not in each loop: the window's emptying loop and the rules'
+  // loops all count in it, and after a start or a grading it keeps the value that ended the last
+  // loop (15, one past the last problem) as part of the window's state, until the next event.
+  std::int16_t Counter = 0;
 };
 
 // What a start writes: every multiplicand and multiplier.

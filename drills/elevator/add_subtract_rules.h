@@ -27,7 +27,11 @@ struct AddSubtractSheet {
   std::array<float, 15> TopNumbers{};      // 0, 7: 6N and 6M, written only by a subtraction start
   std::array<float, 15> CorrectAnswers{};  // 0 .. 11: the running results, computed by grading
   std::array<double, 15> PupilAnswers{};   // 0 .. 11: the answer boxes as read by grading
-  std::int16_t Counter = 0;                // the loop index of start and grading
+  // The loop index of start and grading. The drill declares it among its window-level fields, so
+  // it is one here, beside the sheet, rather than a local of each loop: every loop counts in it,
+  // and it keeps the value that ended the last one. That value means nothing between events, and
+  // nothing reads it there.
+  std::int16_t Counter = 0;
 };
 
 // What a start shows: the numbers of Label1(0 .. 13) (top number, six operands, then the same

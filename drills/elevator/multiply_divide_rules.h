@@ -32,7 +32,11 @@ struct MultiplyDivideSheet {
   // 0 to 6, computed by start.
   std::array<float, 15> CorrectAnswers{};
   std::array<double, 15> PupilAnswers{};  // 0 .. 12: the answer boxes as read by grading
-  std::int16_t Counter = 0;               // the loop index of start and grading
+  // The loop index of start and grading. The drill declares it among its window-level fields, so
+  // it is one here, beside the sheet, rather than a local of each loop: every loop counts in it
+  // (the ladder's counts down from 11 to 6), and it keeps the value that ended the last one. That
+  // value means nothing between events, and nothing reads it there.
+  std::int16_t Counter = 0;
 };
 
 // The instruction each level sets into Label3 (UTF-8): the same text at levels 1 and 2; at

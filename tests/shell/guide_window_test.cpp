@@ -81,13 +81,14 @@ TEST_F(GuideTest, LayoutAsDesigned) {
 }
 
 TEST_F(GuideTest, FacesColoursAndFontsAsDesigned) {
-  struct Look {
+  // A control by its designed name, the face colour it paints and the size of its font.
+  struct FaceAndSize {
     const char* name;
     QColor face;
     double points;
   };
   const QColor white(255, 255, 255);
-  const Look looks[] = {
+  const FaceAndSize expected[] = {
       {"Label1", {192, 255, 192}, 12},      {"Label2", {128, 255, 128}, 9.75},
       {"Label3", {192, 255, 255}, 11.25},   {"Command3", {192, 192, 255}, 9},
       {"Command6", {192, 192, 255}, 9.75},  {"Text4", white, 12},
@@ -100,7 +101,7 @@ TEST_F(GuideTest, FacesColoursAndFontsAsDesigned) {
   };
   const QImage image = guide().Widget()->grab().toImage();
   const qreal ratio = image.devicePixelRatio();
-  for (const Look& l : looks) {
+  for (const FaceAndSize& l : expected) {
     QWidget* control = Control(QString::fromUtf8(l.name));
     ASSERT_NE(control, nullptr) << l.name;
     if (qobject_cast<QPushButton*>(control)) {

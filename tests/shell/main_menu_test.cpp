@@ -6,14 +6,15 @@
 #include <QTest>
 
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/code_points.h"
 
 namespace {
 
 using platform::PlaceOf;
 using platform::Twips;
-using shell_test::CodePoints;
 using shell_test::Settle;
 using shell_test::VisibleWindows;
+using test_support::CodePoints;
 
 class MenuTest : public shell_test::ProgramTest {
  protected:

@@ -100,11 +100,4 @@ inline void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The code points of a text, to compare texts whose blanks matter.
-inline std::vector<char32_t> CodePoints(const QString& text) {
-  std::vector<char32_t> points;
-  for (const char32_t c : text.toUcs4()) points.push_back(c);
-  return points;
-}
-
 }  // namespace shell_test

@@ -9,14 +9,15 @@
 
 #include "platform/geometry.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/code_points.h"
 
 namespace {
 
 using platform::PlaceOf;
 using platform::Twips;
-using shell_test::CodePoints;
 using shell_test::Settle;
 using shell_test::VisibleWindows;
+using test_support::CodePoints;
 
 class SplashTest : public shell_test::ProgramTest {
  protected:
@@ -77,8 +78,8 @@ TEST_F(SplashTest, LooksAsDesigned) {
 TEST_F(SplashTest, TextsAreSetAtLoad) {
   EXPECT_EQ(platform::BoxText(Control("lblVersion")), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
   EXPECT_EQ(CodePoints(platform::BoxText(Control("lblVersion"))),
-            (std::vector<char32_t>{0xFF8A, 0xFF9E, 0xFF70, 0xFF7C, 0xFF9E, 0xFF6E, 0xFF9D, ' ', '1',
-                                   '.', '0', '.', '0'}));
+            CodePoints(std::u32string{0xFF8A, 0xFF9E, 0xFF70, 0xFF7C, 0xFF9E, 0xFF6E, 0xFF9D, ' ',
+                                      '1', '.', '0', '.', '0'}));
   EXPECT_EQ(platform::BoxText(Control("lblProductName")), QStringLiteral("ペルノ"));
   EXPECT_EQ(platform::BoxText(Control("lblCompanyProduct")), QStringLiteral("Korvi"));
 
@@ -87,7 +88,7 @@ TEST_F(SplashTest, TextsAreSetAtLoad) {
   EXPECT_TRUE(hint.startsWith(QStringLiteral("画面をクリックすると、") + QChar(' ') +
                               QStringLiteral("つぎにすすみます")));
   EXPECT_EQ(hint, QStringLiteral("画面をクリックすると、 つぎにすすみます  "));
-  EXPECT_EQ(CodePoints(hint.right(3)), (std::vector<char32_t>{U'す', ' ', ' '}));
+  EXPECT_EQ(CodePoints(hint.right(3)), CodePoints(std::u32string{U'す', ' ', ' '}));
   // Three ASCII blanks.
   EXPECT_EQ(platform::BoxText(Control("lblCompany")),
             QStringLiteral("会社名") + QString(3, QChar(' ')) + QStringLiteral("コルビ設計"));

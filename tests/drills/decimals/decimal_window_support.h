@@ -61,8 +61,9 @@ inline bool Bordered(QWidget* control) {
   return false;
 }
 
-// A control's designed look: face, size and weight of its font, alignment, border, colours.
-struct Look {
+// A control as it shows: face and size of its bold font, alignment, border, painted face colour
+// and text colour.
+struct Appearance {
   platform::Typeface typeface;
   double points;
   Qt::Alignment align;
@@ -71,16 +72,16 @@ struct Look {
   QColor text;
 };
 
-inline void ExpectLook(QWidget* control, const Look& look) {
+inline void ExpectAppearance(QWidget* control, const Appearance& expected) {
   ASSERT_NE(control, nullptr);
   const std::string name = control->objectName().toStdString();
-  EXPECT_EQ(control->font().family(), platform::FamilyName(look.typeface)) << name;
-  EXPECT_DOUBLE_EQ(control->font().pointSizeF(), look.points) << name;
+  EXPECT_EQ(control->font().family(), platform::FamilyName(expected.typeface)) << name;
+  EXPECT_DOUBLE_EQ(control->font().pointSizeF(), expected.points) << name;
   EXPECT_TRUE(control->font().bold()) << name;
-  EXPECT_EQ(Horizontal(control), look.align) << name;
-  EXPECT_EQ(Bordered(control), look.border) << name;
-  EXPECT_EQ(PaintedFace(control), look.face) << name;
-  EXPECT_EQ(platform::TextColour(control), look.text) << name;
+  EXPECT_EQ(Horizontal(control), expected.align) << name;
+  EXPECT_EQ(Bordered(control), expected.border) << name;
+  EXPECT_EQ(PaintedFace(control), expected.face) << name;
+  EXPECT_EQ(platform::TextColour(control), expected.text) << name;
 }
 
 }  // namespace decimal_window_test

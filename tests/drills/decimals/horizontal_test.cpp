@@ -18,8 +18,8 @@
 
 namespace {
 
-using decimal_window_test::ExpectLook;
-using decimal_window_test::Look;
+using decimal_window_test::Appearance;
+using decimal_window_test::ExpectAppearance;
 using drills::HorizontalMultiplyDivideDrill;
 using platform::Typeface;
 using test_support::Draw;
@@ -94,19 +94,21 @@ TEST_F(HorizontalWindow, ProblemsStandInTwoColumnsOfTenLines) {
 TEST_F(HorizontalWindow, ControlsHaveTheirLooks) {
   const QColor white = platform::kWhite, black = platform::kBlack;
   for (int i = 0; i < kProblems; ++i) {
-    ExpectLook(drill().FirstOperandLabel(i),
-               {Typeface::Gothic, 11.25, Qt::AlignHCenter, true, QColor(192, 255, 192), black});
-    ExpectLook(drill().SecondOperandLabel(i),
-               {Typeface::Gothic, 11.25, Qt::AlignHCenter, true, QColor(255, 255, 128), black});
-    ExpectLook(drill().SignLabel(i), {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
-    ExpectLook(drill().EqualsLabel(i), {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
-    ExpectLook(drill().AnswerBox(i),
-               {Typeface::Gothic, 11.25, Qt::AlignHCenter, true, white, black});
-    ExpectLook(drill().CorrectAnswerLabel(i),
-               {Typeface::Mincho, 9, Qt::AlignLeft, false, white, platform::kRed});
+    ExpectAppearance(drill().FirstOperandLabel(i), {Typeface::Gothic, 11.25, Qt::AlignHCenter, true,
+                                                    QColor(192, 255, 192), black});
+    ExpectAppearance(drill().SecondOperandLabel(i), {Typeface::Gothic, 11.25, Qt::AlignHCenter,
+                                                     true, QColor(255, 255, 128), black});
+    ExpectAppearance(drill().SignLabel(i),
+                     {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
+    ExpectAppearance(drill().EqualsLabel(i),
+                     {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
+    ExpectAppearance(drill().AnswerBox(i),
+                     {Typeface::Gothic, 11.25, Qt::AlignHCenter, true, white, black});
+    ExpectAppearance(drill().CorrectAnswerLabel(i),
+                     {Typeface::Mincho, 9, Qt::AlignLeft, false, white, platform::kRed});
   }
-  ExpectLook(drill().InstructionLabel(),
-             {Typeface::Mincho, 9.75, Qt::AlignLeft, true, white, black});
+  ExpectAppearance(drill().InstructionLabel(),
+                   {Typeface::Mincho, 9.75, Qt::AlignLeft, true, white, black});
   EXPECT_EQ(decimal_window_test::PaintedFace(Control("Shape5", 2)), QColor(255, 128, 128));
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using decimal_window_test::ExpectLook;
-using decimal_window_test::Look;
+using decimal_window_test::Appearance;
+using decimal_window_test::ExpectAppearance;
 using drills::DivisionRow;
 using drills::LongDivisionDrill;
 using platform::Typeface;
@@ -118,29 +118,30 @@ TEST_F(LongDivisionWindow, ProblemsStandInATwoByTwoGrid) {
 
 TEST_F(LongDivisionWindow, ControlsHaveTheirLooks) {
   const QColor white = platform::kWhite, black = platform::kBlack, red = platform::kRed;
-  const Look pupil{Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black};
+  const Appearance pupil{Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black};
   for (int k = 0; k < kProblems; ++k) {
     for (DivisionRow row : drills::kAllDivisionRows) {
       SCOPED_TRACE(Pupil(row, k)->objectName().toStdString());
       if (row == DivisionRow::FirstRemainder && k == 3) {
-        ExpectLook(Pupil(row, k), {Typeface::Mincho, 9.75, Qt::AlignHCenter, true, white, black});
+        ExpectAppearance(Pupil(row, k),
+                         {Typeface::Mincho, 9.75, Qt::AlignHCenter, true, white, black});
       } else {
-        ExpectLook(Pupil(row, k), pupil);
+        ExpectAppearance(Pupil(row, k), pupil);
       }
-      ExpectLook(Red(row, k), {Typeface::Gothic, 9.75, Qt::AlignLeft, false, white, red});
+      ExpectAppearance(Red(row, k), {Typeface::Gothic, 9.75, Qt::AlignLeft, false, white, red});
       EXPECT_TRUE(Red(row, k)->isEnabled() && !Red(row, k)->isReadOnly());
       EXPECT_TRUE(Pupil(row, k)->isVisible() && Red(row, k)->isVisible());
     }
-    ExpectLook(drill().DivisorLabel(k),
-               {Typeface::Gothic, 9.75, Qt::AlignRight, true, white, black});
-    ExpectLook(drill().DividendLabel(k),
-               {Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black});
-    ExpectLook(drill().BracketLabel(k),
-               {Typeface::Gothic, 14.25, Qt::AlignLeft, false, white, black});
+    ExpectAppearance(drill().DivisorLabel(k),
+                     {Typeface::Gothic, 9.75, Qt::AlignRight, true, white, black});
+    ExpectAppearance(drill().DividendLabel(k),
+                     {Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black});
+    ExpectAppearance(drill().BracketLabel(k),
+                     {Typeface::Gothic, 14.25, Qt::AlignLeft, false, white, black});
     EXPECT_EQ(drill().BracketLabel(k)->text(), ")");
   }
-  ExpectLook(drill().InstructionLabel(),
-             {Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black});
+  ExpectAppearance(drill().InstructionLabel(),
+                   {Typeface::Gothic, 9.75, Qt::AlignLeft, true, white, black});
   EXPECT_EQ(drill().HintLabel()->font().family(), platform::FamilyName(Typeface::Mincho));
   EXPECT_DOUBLE_EQ(drill().HintLabel()->font().pointSizeF(), 9.0);
   EXPECT_EQ(platform::TextColour(drill().HintLabel()), red);

@@ -19,7 +19,7 @@
 
 namespace {
 
-using decimal_window_test::ExpectLook;
+using decimal_window_test::ExpectAppearance;
 using drills::OrderOfOperationsDrill;
 using platform::Typeface;
 using test_support::Draw;
@@ -94,20 +94,22 @@ TEST_F(OrderOfOperationsWindow, RowsStandInTheirShapes) {
 TEST_F(OrderOfOperationsWindow, ControlsHaveTheirLooks) {
   const QColor white = platform::kWhite, black = platform::kBlack;
   for (int i = 0; i < kRows; ++i) {
-    const decimal_window_test::Look operand{
+    const decimal_window_test::Appearance operand{
         Typeface::Gothic, 11.25, Qt::AlignHCenter, true, white, black};
-    ExpectLook(drill().FirstOperandLabel(i), operand);
-    ExpectLook(drill().SecondOperandLabel(i), operand);
-    ExpectLook(drill().ThirdOperandLabel(i),
-               {Typeface::Mincho, 11.25, Qt::AlignLeft, true, white, black});
-    ExpectLook(drill().AnswerBox(i), operand);
-    ExpectLook(drill().CorrectAnswerLabel(i),
-               {Typeface::Mincho, 9, Qt::AlignLeft, false, white, platform::kRed});
-    ExpectLook(Control("Label13", i), {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
+    ExpectAppearance(drill().FirstOperandLabel(i), operand);
+    ExpectAppearance(drill().SecondOperandLabel(i), operand);
+    ExpectAppearance(drill().ThirdOperandLabel(i),
+                     {Typeface::Mincho, 11.25, Qt::AlignLeft, true, white, black});
+    ExpectAppearance(drill().AnswerBox(i), operand);
+    ExpectAppearance(drill().CorrectAnswerLabel(i),
+                     {Typeface::Mincho, 9, Qt::AlignLeft, false, white, platform::kRed});
+    ExpectAppearance(Control("Label13", i),
+                     {Typeface::Mincho, 12, Qt::AlignLeft, false, white, black});
   }
-  ExpectLook(Control("Label14", 0), {Typeface::Mincho, 15.75, Qt::AlignLeft, false, white, black});
-  ExpectLook(drill().InstructionLabel(),
-             {Typeface::Mincho, 9.75, Qt::AlignLeft, true, white, platform::kRed});
+  ExpectAppearance(Control("Label14", 0),
+                   {Typeface::Mincho, 15.75, Qt::AlignLeft, false, white, black});
+  ExpectAppearance(drill().InstructionLabel(),
+                   {Typeface::Mincho, 9.75, Qt::AlignLeft, true, white, platform::kRed});
 }
 
 TEST_F(OrderOfOperationsWindow, TextsAtOpeningAtStartAndAfterReopening) {
