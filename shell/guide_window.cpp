@@ -8,7 +8,6 @@ namespace {
 
 using platform::Gothic;
 using platform::Look;
-using platform::Rgb;
 using platform::Twips;
 
 // A catalogue line: a text box (a member of Text2) or a label with a single border (a member
@@ -27,18 +26,22 @@ struct NameBox {
   const char* text;
 };
 
-struct Face {
-  int red, green, blue;
-};
-
 // A catalogue row: its product-name box, its description and price lines, and the face colour
 // of all three.
 struct CatalogueRow {
   NameBox name;
   CatalogueLine description;
   CatalogueLine price;
-  Face face;
+  QColor face;
 };
+
+const QColor kPaleGreen(192, 255, 192);
+const QColor kLightGreen(128, 255, 128);
+const QColor kPaleCyan(192, 255, 255);
+const QColor kLightCyan(128, 255, 255);
+const QColor kPaleMagenta(255, 192, 255);
+const QColor kPaleRed(255, 192, 192);
+const QColor kPaleBlue(192, 192, 255);
 
 constexpr int kLineLeft = 2640;
 constexpr int kLineWidth = 6015;
@@ -49,28 +52,28 @@ const std::array<CatalogueRow, GuideWindow::kCatalogueRows>& Catalogue() {
       {{2640, 2415, 450, 15.75, "ペルノ ５年"},
        {L::Box, 0, 2640, 375, "５年生の算数：分数、小数のかけ算・わり算、計算の順序、百ますゲーム"},
        {L::Box, 1, 3000, 360, "価格 3,800円（税込み）"},
-       {255, 192, 255}},
+       kPaleMagenta},
       {{3480, 2415, 450, 15.75, "ペルノ ６年"},
        {L::Box, 2, 3480, 375, "６年生の算数：分数のかけ算・わり算、比、速さ、円の面積"},
        {L::Box, 3, 3840, 360, "価格 3,800円（税込み）"},
-       {192, 255, 255}},
+       kPaleCyan},
       {{4200, 2415, 360, 12, "ペルノ ４年"},
        {L::Box, 4, 4200, 360, "４年生の算数：わり算の筆算、小数のしくみ、がい数、角の大きさ"},
        {L::Box, 6, 4560, 360, "価格 3,500円（税込み）"},
-       {192, 255, 192}},
+       kPaleGreen},
       {{4920, 1335, 375, 12, "かんじ塾"},
        {L::Label, 0, 4920, 375, "小学校でならう漢字を、書きじゅんから 一字ずつ おぼえます。"},
        {L::Box, 7, 5280, 360, "価格 4,200円（税込み）"},
-       {255, 192, 192}},
+       kPaleRed},
       {{5760, 1335, 375, 12, "ことば塾"},
        {L::Box, 5, 5760, 375, "ことわざや 四字熟語を クイズで たのしく おぼえます。"},
        {L::Label, 1, 6120, 375, "価格 2,800円（税込み）"},
-       {128, 255, 255}},
+       kLightCyan},
       {{6600, 1815, 495, 12, "学校セット"},
        {L::Label, 2, 6600, 375, "ペルノ ４年・５年・６年と かんじ塾の セット（学校・塾むけ）"},
        {L::Label, 3, 6960, 495,
         "価格 29,800円（税込み）。10台まで つかえます。それより多いときは おといあわせください。"},
-       {128, 255, 128}},
+       kLightGreen},
   }};
   return rows;
 }
@@ -80,12 +83,10 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 // A catalogue line; a box is named for a screen reader by `spokenName`.
 QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QColor& face,
                           const QString& spokenName) {
-  Look look;
-  look.font = Gothic(9.75);
-  look.face = face;
+  const bool label = line.kind == CatalogueLine::Label;
+  const Look look{.font = Gothic(9.75), .face = face, .border = label};
   const Twips at{kLineLeft, line.top, kLineWidth, line.height};
-  if (line.kind == CatalogueLine::Label) {
-    look.border = true;
+  if (label) {
     return platform::AddLabel(window, platform::ArrayName("Label4", line.index), at,
                               Utf8(line.text), look);
   }
@@ -105,65 +106,49 @@ platform::FormWidget* GuideWindow::Build() {
                                           8400, platform::kWhite, Qt::Window);
   Controls& c = controls_;
 
-  Look title;
-  title.face = Rgb(192, 255, 192);
-  title.font = Gothic(12);
+  const Look title{.font = Gothic(12), .face = kPaleGreen};
   c.titleLabel = platform::AddLabel(window, QStringLiteral("Label1"), Twips{240, 120, 3975, 375},
                                     QStringLiteral("コルビ設計 ソフトのごあんない"), title);
 
-  Look webNote;
-  webNote.face = Rgb(128, 255, 128);
-  webNote.font = Gothic(9.75);
+  const Look webNote{.font = Gothic(9.75), .face = kLightGreen};
   c.webNoteLabel =
       platform::AddLabel(window, QStringLiteral("Label2"), Twips{4920, 120, 3975, 255},
                          QStringLiteral("くわしくは ホームページを ごらんください"), webNote);
 
-  Look webAddress;
-  webAddress.text = platform::kRed;
-  webAddress.font = Gothic(12);
+  const Look webAddress{.font = Gothic(12), .text = platform::kRed};
   c.webAddressBox = platform::AddTextBox(window, QStringLiteral("Text4"),
                                          Twips{5160, 480, 3735, 375}, webAddress);
   c.webAddressBox->setAccessibleName(QStringLiteral("ホームページのアドレス"));
   c.webAddressBox->setText(QStringLiteral("https://www.korvi.example/"));
   c.webAddressBox->setCursorPosition(0);
 
-  Look products;
-  products.face = Rgb(192, 255, 255);
-  products.text = platform::kBlack;
-  products.font = Gothic(11.25);
+  const Look products{.font = Gothic(11.25), .face = kPaleCyan, .text = platform::kBlack};
   c.productsLabel = platform::AddLabel(
       window, QStringLiteral("Label3"), Twips{240, 1080, 7455, 735},
       QStringLiteral("コルビ設計では、小学生が 家でも 学校でも たのしく 学べるソフトを "
                      "つくっています。学年や 教科に あわせて えらんでください。"),
       products);
 
-  Look closeLook;
-  closeLook.face = Rgb(192, 192, 255);
-  closeLook.font = Gothic(9);
+  const Look closeLook{.font = Gothic(9), .face = kPaleBlue};
   c.closeButton =
       platform::AddButton(window, QStringLiteral("Command3"), Twips{7920, 1080, 975, 375},
                           QStringLiteral("とじる"), closeLook);
   QObject::connect(c.closeButton, &QPushButton::clicked, window, [this] { CloseGuide(); });
 
-  Look printLook = closeLook;
-  printLook.font = Gothic(9.75);
+  const Look printLook{.font = Gothic(9.75), .face = kPaleBlue};
   c.printButton =
       platform::AddButton(window, QStringLiteral("Command6"), Twips{7920, 1560, 975, 375},
                           QStringLiteral("いんさつ"), printLook);
   QObject::connect(c.printButton, &QPushButton::clicked, window, [this] { PrintWindow(); });
 
-  Look orderNote;
-  orderNote.face = platform::kWhite;
+  const Look orderNote{.face = platform::kWhite};
   c.orderNoteLabel = platform::AddLabel(
       window, QStringLiteral("Label5"), Twips{360, 2040, 6735, 375},
       QStringLiteral("おもうしこみは ホームページ または おでんわで どうぞ。"), orderNote);
 
   for (int row = 0; row < kCatalogueRows; ++row) {
     const CatalogueRow& r = Catalogue()[static_cast<size_t>(row)];
-    const QColor face = Rgb(r.face.red, r.face.green, r.face.blue);
-    Look nameLook;
-    nameLook.face = face;
-    nameLook.font = Gothic(r.name.points);
+    const Look nameLook{.font = Gothic(r.name.points), .face = r.face};
     QLineEdit* box =
         platform::AddTextBox(window, platform::ArrayName("Text1", row),
                              Twips{120, r.name.top, r.name.width, r.name.height}, nameLook);
@@ -173,9 +158,9 @@ platform::FormWidget* GuideWindow::Build() {
     controls_.productNameBoxes[static_cast<size_t>(row)] = box;
     const QString product = Utf8(r.name.text);
     controls_.descriptionLines[static_cast<size_t>(row)] =
-        AddCatalogueLine(window, r.description, face, product + QStringLiteral("の説明"));
+        AddCatalogueLine(window, r.description, r.face, product + QStringLiteral("の説明"));
     controls_.priceLines[static_cast<size_t>(row)] =
-        AddCatalogueLine(window, r.price, face, product + QStringLiteral("の価格"));
+        AddCatalogueLine(window, r.price, r.face, product + QStringLiteral("の価格"));
   }
   return window;
 }

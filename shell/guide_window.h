@@ -25,15 +25,15 @@ class GuideWindow final : public platform::WindowObject {
   void CloseGuide();   // とじる
 
   // --- controls, nullptr while the window is closed ---
-  platform::Label* TitleLabel() const { return controls_.titleLabel; }          // Label1
-  platform::Label* WebNoteLabel() const { return controls_.webNoteLabel; }      // Label2
-  QLineEdit* WebAddressBox() const { return controls_.webAddressBox; }          // Text4
-  platform::Label* ProductsLabel() const { return controls_.productsLabel; }    // Label3
-  QPushButton* CloseButton() const { return controls_.closeButton; }            // Command3
-  QPushButton* PrintButton() const { return controls_.printButton; }            // Command6
-  platform::Label* OrderNoteLabel() const { return controls_.orderNoteLabel; }  // Label5
-  // Catalogue row `row` (0 to 5): its product-name box (Text1(row)) and its two lines, each a
-  // text box (a member of Text2) or a bordered label (a member of Label4).
+  platform::Label* TitleLabel() const { return controls_.titleLabel; }
+  platform::Label* WebNoteLabel() const { return controls_.webNoteLabel; }
+  QLineEdit* WebAddressBox() const { return controls_.webAddressBox; }
+  platform::Label* ProductsLabel() const { return controls_.productsLabel; }
+  QPushButton* CloseButton() const { return controls_.closeButton; }
+  QPushButton* PrintButton() const { return controls_.printButton; }
+  platform::Label* OrderNoteLabel() const { return controls_.orderNoteLabel; }
+  // Catalogue row `row` (0 to 5): its product-name box and its two lines, each a text box or a
+  // bordered label.
   QLineEdit* ProductNameBox(int row) const { return At(controls_.productNameBoxes, row); }
   QWidget* DescriptionLine(int row) const { return At(controls_.descriptionLines, row); }
   QWidget* PriceLine(int row) const { return At(controls_.priceLines, row); }

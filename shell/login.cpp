@@ -113,77 +113,74 @@ const QString& LoginDialog::RefusalText() {
 
 platform::FormWidget* LoginDialog::Build() {
   auto* window = new LoginWidget([this] { ConfirmLogin(); }, [this] { CancelLogin(); });
+  Controls& c = controls_;
 
   // In tab order.
-  captionLabels_[0] =
+  c.captionLabels[0] =
       platform::AddLabel(window, platform::ArrayName("lblLabels", 0), Twips{105, 150, 1080, 270},
                          QStringLiteral("ﾕｰｻﾞｰ名(&U):"));
-  userNameBox_ =
+  c.userNameBox =
       platform::AddTextBox(window, QStringLiteral("txtUserName"), Twips{1290, 135, 2325, 345});
-  captionLabels_[1] =
+  c.captionLabels[1] =
       platform::AddLabel(window, platform::ArrayName("lblLabels", 1), Twips{105, 540, 1080, 270},
                          QStringLiteral("ﾊﾟｽﾜｰﾄﾞ(&P):"));
-  passwordBox_ =
+  c.passwordBox =
       platform::AddTextBox(window, QStringLiteral("txtPassword"), Twips{1290, 525, 2325, 345});
-  okButton_ = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
-                                  QStringLiteral("OK"));
-  cancelButton_ = platform::AddButton(window, QStringLiteral("cmdCancel"),
-                                      Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
+  c.okButton = platform::AddButton(window, QStringLiteral("cmdOK"), Twips{495, 1020, 1140, 390},
+                                   QStringLiteral("OK"));
+  c.cancelButton = platform::AddButton(window, QStringLiteral("cmdCancel"),
+                                       Twips{2100, 1020, 1140, 390}, QStringLiteral("ｷｬﾝｾﾙ"));
 
   // An "&" in a label's caption is its access key: it moves the focus to the next control.
-  captionLabels_[0]->setBuddy(userNameBox_);
-  captionLabels_[1]->setBuddy(passwordBox_);
+  c.captionLabels[0]->setBuddy(c.userNameBox);
+  c.captionLabels[1]->setBuddy(c.passwordBox);
 
   // The program's style shows every character of a password as "*".
-  passwordBox_->setEchoMode(QLineEdit::Password);
-  passwordBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
-  passwordBox_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
-                                    Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+  c.passwordBox->setEchoMode(QLineEdit::Password);
+  c.passwordBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  c.passwordBox->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData |
+                                     Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
 
   // "OK" is the default button; a focused button answers Enter itself.
-  okButton_->setAutoDefault(true);
-  okButton_->setDefault(true);
-  cancelButton_->setAutoDefault(true);
-  QObject::connect(okButton_, &QPushButton::clicked, window, [this] { ConfirmLogin(); });
-  QObject::connect(cancelButton_, &QPushButton::clicked, window, [this] { CancelLogin(); });
+  c.okButton->setAutoDefault(true);
+  c.okButton->setDefault(true);
+  c.cancelButton->setAutoDefault(true);
+  QObject::connect(c.okButton, &QPushButton::clicked, window, [this] { ConfirmLogin(); });
+  QObject::connect(c.cancelButton, &QPushButton::clicked, window, [this] { CancelLogin(); });
   // As in a dialog: a button that takes the focus is the default while it holds it; wherever
   // else in the dialog the focus is, "OK" is.
   QObject::connect(qApp, &QApplication::focusChanged, window,
                    [this, window](QWidget*, QWidget* now) {
-                     if (!okButton_ || !now || now->window() != window) return;
-                     const bool onCancel = now == cancelButton_;
-                     okButton_->setDefault(!onCancel);
-                     cancelButton_->setDefault(onCancel);
+                     if (!controls_.okButton || !now || now->window() != window) return;
+                     const bool onCancel = now == controls_.cancelButton;
+                     controls_.okButton->setDefault(!onCancel);
+                     controls_.cancelButton->setDefault(onCancel);
                    });
 
-  QWidget::setTabOrder(userNameBox_, passwordBox_);
-  QWidget::setTabOrder(passwordBox_, okButton_);
-  QWidget::setTabOrder(okButton_, cancelButton_);
-  userNameBox_->setFocus(Qt::OtherFocusReason);
+  QWidget::setTabOrder(c.userNameBox, c.passwordBox);
+  QWidget::setTabOrder(c.passwordBox, c.okButton);
+  QWidget::setTabOrder(c.okButton, c.cancelButton);
+  c.userNameBox->setFocus(Qt::OtherFocusReason);
 
   window->CentreOnScreen();
   return window;
 }
 
-void LoginDialog::Unloaded() {
-  captionLabels_ = {};
-  userNameBox_ = passwordBox_ = nullptr;
-  okButton_ = cancelButton_ = nullptr;
-}
+void LoginDialog::Unloaded() { controls_ = {}; }
 
 void LoginDialog::ConfirmLogin() {
-  if (!passwordBox_) return;
+  if (!controls_.passwordBox) return;
   // The user name is not read.
-  if (!PasswordAccepted(passwordBox_->text())) {
+  if (!PasswordAccepted(controls_.passwordBox->text())) {
     QPointer<QWidget> window = Widget();
     platform::MessageBox().ShowMessage(window, RefusalText(), Caption());
-    if (!window || !passwordBox_) return;
+    if (!window || !controls_.passwordBox) return;
     // The keyboard back to the dialog, the caret to the start of the password, then the whole
     // password selected: typing replaces it.
     window->activateWindow();
-    passwordBox_->setFocus(Qt::OtherFocusReason);
-    passwordBox_->home(false);
-    passwordBox_->end(true);
+    controls_.passwordBox->setFocus(Qt::OtherFocusReason);
+    controls_.passwordBox->home(false);
+    controls_.passwordBox->end(true);
     return;
   }
   LoginSucceeded = true;

@@ -33,12 +33,12 @@ class LoginDialog final : public platform::WindowObject {
 
   // --- controls, nullptr while the window is closed ---
   platform::Label* CaptionLabel(int index) const {
-    return captionLabels_[static_cast<size_t>(index)];
+    return controls_.captionLabels[static_cast<size_t>(index)];
   }
-  QLineEdit* UserNameBox() const { return userNameBox_; }
-  QLineEdit* PasswordBox() const { return passwordBox_; }
-  QPushButton* OkButton() const { return okButton_; }
-  QPushButton* CancelButton() const { return cancelButton_; }
+  QLineEdit* UserNameBox() const { return controls_.userNameBox; }
+  QLineEdit* PasswordBox() const { return controls_.passwordBox; }
+  QPushButton* OkButton() const { return controls_.okButton; }
+  QPushButton* CancelButton() const { return controls_.cancelButton; }
 
   static const QString& RefusalText();
   static const QString& Caption();
@@ -48,12 +48,16 @@ class LoginDialog final : public platform::WindowObject {
   void Unloaded() override;
 
  private:
+  struct Controls {
+    std::array<platform::Label*, 2> captionLabels{};
+    QLineEdit* userNameBox = nullptr;
+    QLineEdit* passwordBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+  };
+
   std::function<void()> showMenu_;
-  std::array<platform::Label*, 2> captionLabels_{};
-  QLineEdit* userNameBox_ = nullptr;
-  QLineEdit* passwordBox_ = nullptr;
-  QPushButton* okButton_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;
+  Controls controls_;
 };
 
 }  // namespace shell

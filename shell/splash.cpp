@@ -135,6 +135,11 @@ void SetRightAlignedCaption(platform::Label* label, const QString& caption, Twip
   label->move(right - label->width(), label->y());
 }
 
+// A label drawn over the frame's face that sizes itself to its caption on one line.
+Look Fitting(platform::Font font, Qt::Alignment align = Qt::AlignLeft) {
+  return {.font = font, .align = align, .autoSize = true, .transparent = true, .wrap = false};
+}
+
 constexpr Twips kPlatformPlace{3240, 2340, 3615, 225};
 constexpr Twips kVersionPlace{5970, 2700, 885, 285};
 
@@ -151,65 +156,47 @@ QString SplashWindow::VersionText() {
 
 platform::FormWidget* SplashWindow::Build() {
   auto* window = new SplashWidget([this] { DismissSplash(); });
+  Controls& c = controls_;
 
   // Every control but the frame stands inside the frame, placed relative to it.
-  framedArea_ =
+  c.framedArea =
       platform::AddFrame(window, QStringLiteral("Frame1"), Twips{150, 60, 7080, 4050}, QString());
-  new FrameClick(framedArea_, [this] { ProceedToLogin(); });
-  QWidget* f = framedArea_;
+  new FrameClick(c.framedArea, [this] { ProceedToLogin(); });
+  QWidget* f = c.framedArea;
 
   // The labels are drawn over the frame's own face.
-  Look red;
-  red.transparent = true;
-  red.text = platform::kRed;
-  red.align = Qt::AlignRight;
-  licenseToLabel_ =
+  const Look red{.text = platform::kRed, .align = Qt::AlignRight, .transparent = true};
+  c.licenseToLabel =
       platform::AddLabel(f, QStringLiteral("lblLicenseTo"), Twips{120, 240, 6855, 255},
                          QStringLiteral("画面をクリックすると、 つぎにすすみます  "), red);
 
-  Look fitting;
-  fitting.transparent = true;
-  fitting.autoSize = true;
-  fitting.wrap = false;
-
-  Look korvi = fitting;
-  korvi.font = Gothic(18);
-  companyProductLabel_ =
+  c.companyProductLabel =
       platform::AddLabel(f, QStringLiteral("lblCompanyProduct"), Twips{2355, 705, 1050, 360},
-                         QStringLiteral("Korvi"), korvi);
+                         QStringLiteral("Korvi"), Fitting(Gothic(18)));
 
-  logoPicture_ = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
-                                      QStringLiteral(":/pictures/building.svg"),
-                                      platform::Picture::Fit::Stretch);
+  c.logoPicture = platform::AddPicture(f, QStringLiteral("imgLogo"), Twips{360, 795, 1815, 2385},
+                                       QStringLiteral(":/pictures/building.svg"),
+                                       platform::Picture::Fit::Stretch);
 
-  Look title = fitting;
-  title.font = Gothic(32.25);
-  productNameLabel_ = platform::AddLabel(f, QStringLiteral("lblProductName"),
-                                         Twips{2520, 1140, 3660, 645}, QString(), title);
+  c.productNameLabel =
+      platform::AddLabel(f, QStringLiteral("lblProductName"), Twips{2520, 1140, 3660, 645},
+                         QString(), Fitting(Gothic(32.25)));
 
-  Look contact = fitting;
-  contact.font = Gothic(11.25);
-  contact.align = Qt::AlignRight;
-  platformLabel_ =
-      platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(), contact);
-  SetRightAlignedCaption(platformLabel_, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"),
-                         kPlatformPlace);
+  c.platformLabel = platform::AddLabel(f, QStringLiteral("lblPlatform"), kPlatformPlace, QString(),
+                                       Fitting(Gothic(11.25), Qt::AlignRight));
+  SetRightAlignedCaption(
+      c.platformLabel, QStringLiteral("お問い合わせは コルビ設計 サポート係まで"), kPlatformPlace);
 
-  Look version = fitting;
-  version.font = Gothic(12);
-  version.align = Qt::AlignRight;
-  versionLabel_ =
-      platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(), version);
+  c.versionLabel = platform::AddLabel(f, QStringLiteral("lblVersion"), kVersionPlace, QString(),
+                                      Fitting(Gothic(12), Qt::AlignRight));
 
-  Look small;
-  small.transparent = true;
-  small.font = Gothic(9);
-  copyrightLabel_ =
+  const Look small{.font = Gothic(9), .transparent = true};
+  c.copyrightLabel =
       platform::AddLabel(f, QStringLiteral("lblCopyright"), Twips{4560, 3060, 2415, 255},
                          QStringLiteral("著作権者   コルビ設計"), small);
-  companyLabel_ = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
-                                     QStringLiteral("会社名   コルビ設計"), small);
-  warningLabel_ = platform::AddLabel(
+  c.companyLabel = platform::AddLabel(f, QStringLiteral("lblCompany"), Twips{4560, 3320, 2415, 255},
+                                      QStringLiteral("会社名   コルビ設計"), small);
+  c.warningLabel = platform::AddLabel(
       f, QStringLiteral("lblWarning"), Twips{150, 3660, 6855, 195},
       QStringLiteral("このソフトの無断複製・無断配布は、著作権法で禁じられています。"), small);
 
@@ -219,16 +206,11 @@ platform::FormWidget* SplashWindow::Build() {
 
 void SplashWindow::Loaded() { LoadSplash(); }
 
-void SplashWindow::Unloaded() {
-  framedArea_ = nullptr;
-  licenseToLabel_ = companyProductLabel_ = productNameLabel_ = platformLabel_ = nullptr;
-  versionLabel_ = copyrightLabel_ = companyLabel_ = warningLabel_ = nullptr;
-  logoPicture_ = nullptr;
-}
+void SplashWindow::Unloaded() { controls_ = {}; }
 
 void SplashWindow::LoadSplash() {
-  SetRightAlignedCaption(versionLabel_, VersionText(), kVersionPlace);
-  productNameLabel_->SetCaption(QString::fromUtf8(platform::kProgramTitle));
+  SetRightAlignedCaption(controls_.versionLabel, VersionText(), kVersionPlace);
+  controls_.productNameLabel->SetCaption(QString::fromUtf8(platform::kProgramTitle));
 }
 
 void SplashWindow::ProceedToLogin() {

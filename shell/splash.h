@@ -21,16 +21,16 @@ class SplashWindow final : public platform::WindowObject {
   void DismissSplash();
 
   // --- controls, nullptr while the window is closed ---
-  QGroupBox* FramedArea() const { return framedArea_; }
-  platform::Label* LicenseToLabel() const { return licenseToLabel_; }
-  platform::Label* CompanyProductLabel() const { return companyProductLabel_; }
-  platform::Picture* LogoPicture() const { return logoPicture_; }
-  platform::Label* ProductNameLabel() const { return productNameLabel_; }
-  platform::Label* PlatformLabel() const { return platformLabel_; }
-  platform::Label* VersionLabel() const { return versionLabel_; }
-  platform::Label* CopyrightLabel() const { return copyrightLabel_; }
-  platform::Label* CompanyLabel() const { return companyLabel_; }
-  platform::Label* WarningLabel() const { return warningLabel_; }
+  QGroupBox* FramedArea() const { return controls_.framedArea; }
+  platform::Label* LicenseToLabel() const { return controls_.licenseToLabel; }
+  platform::Label* CompanyProductLabel() const { return controls_.companyProductLabel; }
+  platform::Picture* LogoPicture() const { return controls_.logoPicture; }
+  platform::Label* ProductNameLabel() const { return controls_.productNameLabel; }
+  platform::Label* PlatformLabel() const { return controls_.platformLabel; }
+  platform::Label* VersionLabel() const { return controls_.versionLabel; }
+  platform::Label* CopyrightLabel() const { return controls_.copyrightLabel; }
+  platform::Label* CompanyLabel() const { return controls_.companyLabel; }
+  platform::Label* WarningLabel() const { return controls_.warningLabel; }
 
   // The version text: "ﾊﾞｰｼﾞｮﾝ " and major.minor.revision.
   static QString VersionText();
@@ -41,17 +41,21 @@ class SplashWindow final : public platform::WindowObject {
   void Unloaded() override;
 
  private:
+  struct Controls {
+    QGroupBox* framedArea = nullptr;
+    platform::Label* licenseToLabel = nullptr;
+    platform::Label* companyProductLabel = nullptr;
+    platform::Picture* logoPicture = nullptr;
+    platform::Label* productNameLabel = nullptr;
+    platform::Label* platformLabel = nullptr;
+    platform::Label* versionLabel = nullptr;
+    platform::Label* copyrightLabel = nullptr;
+    platform::Label* companyLabel = nullptr;
+    platform::Label* warningLabel = nullptr;
+  };
+
   std::function<void()> showLogin_;
-  QGroupBox* framedArea_ = nullptr;
-  platform::Label* licenseToLabel_ = nullptr;
-  platform::Label* companyProductLabel_ = nullptr;
-  platform::Picture* logoPicture_ = nullptr;
-  platform::Label* productNameLabel_ = nullptr;
-  platform::Label* platformLabel_ = nullptr;
-  platform::Label* versionLabel_ = nullptr;
-  platform::Label* copyrightLabel_ = nullptr;
-  platform::Label* companyLabel_ = nullptr;
-  platform::Label* warningLabel_ = nullptr;
+  Controls controls_;
 };
 
 }  // namespace shell
