@@ -15,6 +15,7 @@
 
 #include "drills/common/box_names.h"
 #include "drills/common/numbers.h"
+#include "platform/look.h"
 #include "platform/style.h"
 
 namespace drills {
@@ -43,21 +44,10 @@ Twips Sized(Twips at, const std::vector<SizeException>& sizes, int row, int colu
   return at;
 }
 
-// Recolouring a box changes its palette and repaints it: a box that has the colour already is
-// left as it is.
-void SetCellColour(QWidget* cell, QColor colour) {
-  if (platform::TextColour(cell) != colour) platform::SetTextColour(cell, colour);
-}
+const QColor kSquarePink(255, 128, 128);
 
-// A text box's face and text colours, on the widget or on the layer its cells inherit them from.
-void SetColours(QWidget* w, QColor face, QColor text) {
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::Base, face);
-  palette.setColor(QPalette::Window, face);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::WindowText, text);
-  w->setPalette(palette);
-}
+// The sheet title at the top left.
+const platform::Look kTitleLook{.font = Mincho(12), .face = platform::kWhite, .text = {}};
 
 bool HasLineBreak(const QString& text) {
   return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
@@ -129,7 +119,9 @@ class LineCell final : public QLineEdit {
 CellLayer::CellLayer(QWidget* window, const BoardLayout& layout) : QWidget(window) {
   setGeometry(window->rect());
   setFont(platform::MakeFont(Gothic(9)));
-  SetColours(this, layout.cellFace.value_or(platform::kSystemWindow), platform::kSystemText);
+  // The cells inherit their face and text colours from the layer.
+  platform::SetFaceColour(this, layout.cellFace.value_or(platform::kSystemWindow));
+  platform::SetTextColour(this, platform::kSystemText);
   lower();
   const int cellTop = layout.headerTop + kStepDown;
   for (int r = 0; r < kBoardSize; ++r) {
@@ -148,7 +140,10 @@ CellLayer::CellLayer(QWidget* window, const BoardLayout& layout) : QWidget(windo
       cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
     }
   }
-  if (layout.firstCellRedOnWhite) SetColours(Cell(0, 0), platform::kWhite, platform::kRed);
+  if (layout.firstCellRedOnWhite) {
+    platform::SetFaceColour(Cell(0, 0), platform::kWhite);
+    platform::SetTextColour(Cell(0, 0), platform::kRed);
+  }
 }
 
 QWidget* CellLayer::MouseTarget(QWidget* cell) {
@@ -238,9 +233,8 @@ HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
   HundredBoard board;
   const int cellTop = layout.headerTop + kStepDown;
 
-  board.title =
-      platform::AddLabel(window, QStringLiteral("Label6"), {360, 120, layout.titleWidth, 255},
-                         layout.title, {.font = Mincho(12), .face = platform::kWhite, .text = {}});
+  board.title = platform::AddLabel(window, QStringLiteral("Label6"),
+                                   {360, 120, layout.titleWidth, 255}, layout.title, kTitleLook);
 
   for (int c = 0; c < kBoardSize; ++c) {
     const Twips at = Sized({kLeft + kStepAcross * c, layout.headerTop, kCellWidth, kCellHeight},
@@ -267,7 +261,7 @@ HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
     board.squares[static_cast<std::size_t>(n)] =
         platform::AddShape(window, platform::ArrayName("Shape5", n),
                            {1680 + 240 * n, n % 2 == 0 ? 7560 : 7320, 255, 255},
-                           platform::Decoration::Kind::FilledSquare, QColor(255, 128, 128));
+                           platform::Decoration::Kind::FilledSquare, kSquarePink);
   }
 
   board.cells->ChainFocus(tabAfter);
@@ -294,12 +288,7 @@ void HundredBoard::ClearCells(QColor textColour) const {
   // Every cell takes the colour from the layer: the layer gets it, and a cell with a colour of
   // its own (a red correction, the game's first cell) gives its own up. The game's first cell
   // keeps a white face so: the system's window colour, which the layer gives.
-  if (platform::TextColour(cells) != textColour) {
-    QPalette palette = cells->palette();
-    palette.setColor(QPalette::Text, textColour);
-    palette.setColor(QPalette::WindowText, textColour);
-    cells->setPalette(palette);
-  }
+  if (platform::TextColour(cells) != textColour) platform::SetTextColour(cells, textColour);
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       QWidget* cell = CellBox(r, c);
@@ -310,14 +299,18 @@ void HundredBoard::ClearCells(QColor textColour) const {
 
 void HundredBoard::WriteCorrections(const BoardOf<float>& answers,
                                     const BoardGrading& grading) const {
-  const QColor red(kCorrectionColour.red, kCorrectionColour.green, kCorrectionColour.blue);
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
       const auto row = static_cast<std::size_t>(r);
       const auto column = static_cast<std::size_t>(c);
       if (grading.right[row][column]) continue;
       cells->SetText(r, c, QString::fromStdString(NumberText(answers[row][column])));
-      SetCellColour(CellBox(r, c), red);
+      // Recolouring a box changes its palette and repaints it: a box that has the colour
+      // already is left as it is.
+      QWidget* cell = CellBox(r, c);
+      if (platform::TextColour(cell) != platform::kCorrectionColour) {
+        platform::SetTextColour(cell, platform::kCorrectionColour);
+      }
     }
   }
 }

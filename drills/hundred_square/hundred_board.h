@@ -27,19 +27,19 @@ struct SizeException {
 
 // Everything in which one board differs from another.
 struct BoardLayout {
-  QString title;  // Label6, at (360, 120), white, Mincho 12 pt bold
+  QString title;  // the sheet title, at (360, 120), white, Mincho 12 pt bold
   int titleWidth = 0;
   int headerTop = 0;  // column headers and corner; row r of cells and row header r stand at
                       // headerTop + 360 * (r + 1)
   std::optional<QColor> cellFace;    // none: the system's window colours
-  bool firstCellRedOnWhite = false;  // Text1(0) white with red text at design
+  bool firstCellRedOnWhite = false;  // the top-left cell white with red text at design
   std::vector<SizeException> cellSizes;
   platform::Look columnHeaderLook;
   platform::Look rowHeaderLook;
   platform::Look cornerLook;
   std::vector<SizeException> columnHeaderSizes;  // by column
   std::vector<SizeException> rowHeaderSizes;     // by row
-  platform::Twips labelAt;                       // Label3, beneath the grid
+  platform::Twips labelAt;                       // the label beneath the grid
   platform::Look labelLook;
 };
 
@@ -83,13 +83,13 @@ class CellLayer final : public QWidget {
 
 // The controls of a board while its window is open; all nullptr while it is closed.
 struct HundredBoard {
-  CellLayer* cells = nullptr;                                // Text(r + 1)(c)
-  std::array<platform::Label*, kBoardSize> columnHeaders{};  // Label1(0) to Label1(9)
-  platform::Label* corner = nullptr;                         // Label1(10)
-  std::array<platform::Label*, kBoardSize> rowHeaders{};     // Label2(0) to Label2(9)
-  platform::Label* label = nullptr;                          // Label3, beneath the grid
-  platform::Label* title = nullptr;                          // Label6
-  std::array<platform::Decoration*, 5> squares{};            // Shape5(0) to Shape5(4)
+  CellLayer* cells = nullptr;
+  std::array<platform::Label*, kBoardSize> columnHeaders{};
+  platform::Label* corner = nullptr;
+  std::array<platform::Label*, kBoardSize> rowHeaders{};
+  platform::Label* label = nullptr;  // beneath the grid
+  platform::Label* title = nullptr;
+  std::array<platform::Decoration*, 5> squares{};
 
   QWidget* CellBox(int row, int column) const { return cells->Cell(row, column); }
 
@@ -108,7 +108,7 @@ struct HundredBoard {
 // last stop.
 HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout, QWidget* tabAfter);
 
-// The text colour every cell takes at a start: RGB(0, 0, 64).
-inline const QColor kCellTextColour = QColor(0, 0, 64);
+// The text colour every cell takes at a start.
+inline const QColor kCellTextColour(0, 0, 64);
 
 }  // namespace drills

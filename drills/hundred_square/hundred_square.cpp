@@ -14,30 +14,34 @@ using platform::Mincho;
 
 QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 
+const QColor kColumnHeaderGreen(192, 255, 192);
+const QColor kRowHeaderYellow(255, 255, 128);
+
+// The column headers and the corner above the row headers.
+const platform::Look kColumnHeaderLook{.font = Gothic(11.25),
+                                       .face = kColumnHeaderGreen,
+                                       .text = {},
+                                       .align = Qt::AlignHCenter,
+                                       .border = true};
+
 // The board of the hundred-square game.
 const BoardLayout& HundredSquareLayout() {
-  static const BoardLayout layout = [] {
-    BoardLayout b;
-    b.title = QStringLiteral("五年生 の 百ますゲーム");
-    b.titleWidth = 3615;
-    b.headerTop = 1440;
-    b.cellFace = std::nullopt;
-    b.firstCellRedOnWhite = true;
-    b.columnHeaderLook = {.font = Gothic(11.25),
-                          .face = QColor(192, 255, 192),
-                          .text = {},
-                          .align = Qt::AlignHCenter,
-                          .border = true};
-    b.rowHeaderLook = {.font = Gothic(11.25),
-                       .face = QColor(255, 255, 128),
-                       .text = {},
-                       .align = Qt::AlignHCenter,
-                       .border = true};
-    b.cornerLook = b.columnHeaderLook;
-    b.labelAt = {1080, 5640, 3600, 1200};
-    b.labelLook = {.font = Mincho(12), .face = platform::kWhite, .text = {}, .border = true};
-    return b;
-  }();
+  static const BoardLayout layout{
+      .title = QStringLiteral("五年生 の 百ますゲーム"),
+      .titleWidth = 3615,
+      .headerTop = 1440,
+      .cellFace = std::nullopt,
+      .firstCellRedOnWhite = true,
+      .columnHeaderLook = kColumnHeaderLook,
+      .rowHeaderLook = {.font = Gothic(11.25),
+                        .face = kRowHeaderYellow,
+                        .text = {},
+                        .align = Qt::AlignHCenter,
+                        .border = true},
+      .cornerLook = kColumnHeaderLook,
+      .labelAt = {1080, 5640, 3600, 1200},
+      .labelLook = {.font = Mincho(12), .face = platform::kWhite, .text = {}, .border = true},
+  };
   return layout;
 }
 
@@ -86,32 +90,34 @@ HundredSquareDrill::HundredSquareDrill(std::function<void()> showMenu)
     : DrillWindow(HundredSquareFrame(), std::move(showMenu)) {}
 
 void HundredSquareDrill::BuildSheet(platform::FormWidget* window) {
-  board_ = BuildBoard(window, HundredSquareLayout(), StartButton());
+  controls_.board = BuildBoard(window, HundredSquareLayout(), StartButton());
 }
 
-void HundredSquareDrill::ForgetSheet() { board_ = {}; }
+void HundredSquareDrill::ForgetSheet() { controls_ = {}; }
 
 HundredSquareOperation HundredSquareDrill::SelectedOperation() const {
   return static_cast<HundredSquareOperation>(std::clamp(SelectedOption(), 0, 3));
 }
 
 void HundredSquareDrill::StartBody() {
-  board_.ClearCells(kCellTextColour);
+  const HundredBoard& board = controls_.board;
+  board.ClearCells(kCellTextColour);
   const HundredSquareOperation operation = SelectedOperation();
   const int level = std::clamp(SelectedLevel(), 1, 3);
-  board_.corner->SetCaption(CornerSigns()[static_cast<std::size_t>(operation)]);
-  board_.label->SetCaption(Instruction(operation, level));
-  DrawHundredSquare(Sheet, operation, level);
+  board.corner->SetCaption(CornerSigns()[static_cast<std::size_t>(operation)]);
+  board.label->SetCaption(Instruction(operation, level));
+  DrawHundredSquare(sheet_, operation, level);
   for (std::size_t i = 0; i < kBoardSize; ++i) {
-    board_.columnHeaders[i]->SetCaption(Text(Sheet.ColumnNumbers[i]));
-    board_.rowHeaders[i]->SetCaption(Text(Sheet.RowNumbers[i]));
+    board.columnHeaders[i]->SetCaption(Text(sheet_.ColumnNumbers[i]));
+    board.rowHeaders[i]->SetCaption(Text(sheet_.RowNumbers[i]));
   }
 }
 
 std::int16_t HundredSquareDrill::GradeBody() {
   // The operation is read again now; the level is not.
-  const BoardGrading grading = GradeHundredSquare(Sheet, SelectedOperation(), board_.Texts());
-  board_.WriteCorrections(Sheet.CorrectAnswers, grading);
+  const BoardGrading grading =
+      GradeHundredSquare(sheet_, SelectedOperation(), controls_.board.Texts());
+  controls_.board.WriteCorrections(sheet_.CorrectAnswers, grading);
   return grading.points;
 }
 

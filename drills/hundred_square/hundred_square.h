@@ -28,21 +28,21 @@ class HundredSquareDrill final : public DrillWindow {
  public:
   explicit HundredSquareDrill(std::function<void()> showMenu);
 
-  // --- window-level fields, 0 when the window object is made; they survive closing ---
-  HundredSquareSheet Sheet;  // ColumnNumbers, RowNumbers, CorrectAnswers
+  // The drawn sheet: 0 when the window object is made; it survives closing.
+  const HundredSquareSheet& Sheet() const { return sheet_; }
 
   // --- the board's controls, nullptr while the window is closed ---
   // A QLineEdit, or a platform::MultiLineBox once its text holds a line break.
-  QWidget* CellBox(int row, int column) const { return board_.CellBox(row, column); }
+  QWidget* CellBox(int row, int column) const { return controls_.board.CellBox(row, column); }
   platform::Label* ColumnHeaderLabel(int column) const {
-    return board_.columnHeaders.at(static_cast<std::size_t>(column));
+    return controls_.board.columnHeaders.at(static_cast<std::size_t>(column));
   }
   platform::Label* RowHeaderLabel(int row) const {
-    return board_.rowHeaders.at(static_cast<std::size_t>(row));
+    return controls_.board.rowHeaders.at(static_cast<std::size_t>(row));
   }
-  platform::Label* CornerLabel() const { return board_.corner; }  // the operation's sign
-  platform::Label* InstructionLabel() const override { return board_.label; }
-  platform::Label* TitleLabel() const { return board_.title; }
+  platform::Label* CornerLabel() const { return controls_.board.corner; }  // the operation's sign
+  platform::Label* InstructionLabel() const override { return controls_.board.label; }
+  platform::Label* TitleLabel() const { return controls_.board.title; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
@@ -54,7 +54,11 @@ class HundredSquareDrill final : public DrillWindow {
   // The operation whose option is selected now.
   HundredSquareOperation SelectedOperation() const;
 
-  HundredBoard board_;
+  struct Controls {
+    HundredBoard board;
+  };
+  Controls controls_;
+  HundredSquareSheet sheet_;  // ColumnNumbers, RowNumbers, CorrectAnswers
 };
 
 }  // namespace drills

@@ -53,31 +53,33 @@ using platform::Mincho;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+const QColor kCellCyan(192, 255, 255);
+
+// The column and row headers: bare numbers over the window.
+const platform::Look kHeaderLook{
+    .font = Gothic(14.25), .face = {}, .text = {}, .align = Qt::AlignHCenter, .transparent = true};
+
 // The board of the hundred-square game with its own title, lighter cells, bare headers and a
 // larger red problem label.
 const BoardLayout& WordProblemLayout() {
-  static const BoardLayout layout = [] {
-    BoardLayout b;
-    b.title = QStringLiteral("5年生 の 百ます　応用問題");  // U+3000 before 応用問題
-    b.titleWidth = 4935;
-    b.headerTop = 1200;
-    b.cellFace = QColor(192, 255, 255);
-    b.firstCellRedOnWhite = false;
-    b.cellSizes = {{1, 4, 615, 405}, {1, 7, 600, 405}, {8, 6, 600, 405}, {6, 0, 600, 375}};
-    b.columnHeaderLook = {.font = Gothic(14.25),
-                          .face = {},
-                          .text = {},
-                          .align = Qt::AlignHCenter,
-                          .transparent = true};
-    b.rowHeaderLook = b.columnHeaderLook;
-    b.cornerLook = {.font = Gothic(15.75), .face = {}, .text = {}, .transparent = true};
-    b.columnHeaderSizes = {{0, 3, 735, 375}};
-    b.rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}};
-    b.labelAt = {1080, 5400, 4200, 1320};
-    b.labelLook = {
-        .font = Mincho(9.75), .face = platform::kWhite, .text = platform::kRed, .border = true};
-    return b;
-  }();
+  static const BoardLayout layout{
+      .title = QStringLiteral("5年生 の 百ます　応用問題"),  // U+3000 before 応用問題
+      .titleWidth = 4935,
+      .headerTop = 1200,
+      .cellFace = kCellCyan,
+      .firstCellRedOnWhite = false,
+      .cellSizes = {{1, 4, 615, 405}, {1, 7, 600, 405}, {8, 6, 600, 405}, {6, 0, 600, 375}},
+      .columnHeaderLook = kHeaderLook,
+      .rowHeaderLook = kHeaderLook,
+      .cornerLook = {.font = Gothic(15.75), .face = {}, .text = {}, .transparent = true},
+      .columnHeaderSizes = {{0, 3, 735, 375}},
+      .rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}},
+      .labelAt = {1080, 5400, 4200, 1320},
+      .labelLook = {.font = Mincho(9.75),
+                    .face = platform::kWhite,
+                    .text = platform::kRed,
+                    .border = true},
+  };
   return layout;
 }
 
@@ -89,7 +91,7 @@ void ShowWhole(platform::Label* label, const QString& text) {
                             platform::CaptionShape::kWrapped);
 }
 
-// Label3 after a start.
+// The problem label's text after a start.
 const char* const kStartText =
     "あおい はこを　おすともんだいが　でます、     このはこに　こたえてね！";
 
@@ -109,25 +111,25 @@ void WordProblemBoard::ForgetSheet() { controls_ = {}; }
 void WordProblemBoard::StartBody() {
   const HundredBoard& board = controls_.board;
   board.ClearCells(kCellTextColour);
-  StartWordProblems(Sheet);
+  StartWordProblems(sheet_);
   board.corner->SetCaption(QString());
   ShowWhole(board.label, QString::fromUtf8(kStartText));
   for (std::size_t c = 0; c < kBoardSize; ++c) {
-    board.columnHeaders[c]->SetCaption(Utf8(NumberText(Sheet.FirstNumbers[c])));
+    board.columnHeaders[c]->SetCaption(Utf8(NumberText(sheet_.FirstNumbers[c])));
   }
   for (std::size_t c = 0; c < kBoardSize; ++c) {
-    board.rowHeaders[c]->SetCaption(Utf8(NumberText(Sheet.SecondNumbers[c])));
+    board.rowHeaders[c]->SetCaption(Utf8(NumberText(sheet_.SecondNumbers[c])));
   }
 }
 
 void WordProblemBoard::PoseWordProblem(int row, int column) {
-  const std::string sentence = PoseProblem(Sheet, row, column);
+  const std::string sentence = PoseProblem(sheet_, row, column);
   if (ProblemLabel()) ShowWhole(ProblemLabel(), Utf8(sentence));
 }
 
 std::int16_t WordProblemBoard::GradeBody() {
-  const BoardGrading grading = GradeWordProblems(Sheet, controls_.board.Texts());
-  controls_.board.WriteCorrections(Sheet.CorrectAnswers, grading);
+  const BoardGrading grading = GradeWordProblems(sheet_, controls_.board.Texts());
+  controls_.board.WriteCorrections(sheet_.CorrectAnswers, grading);
   return grading.points;
 }
 

@@ -19,8 +19,8 @@ class WordProblemBoard final : public DrillWindow {
  public:
   explicit WordProblemBoard(std::function<void()> showMenu);
 
-  // --- window-level fields, 0 when the window object is made; they survive closing ---
-  WordProblemSheet Sheet;  // FirstNumbers, SecondNumbers, CorrectAnswers
+  // The board's numbers: 0 when the window object is made; they survive closing.
+  const WordProblemSheet& Sheet() const { return sheet_; }
 
   // A click on cell (row, column), also on the cell that has the focus already: poses the
   // cell's problem afresh. It leaves the cell, the headers and the clock as they are.
@@ -52,6 +52,7 @@ class WordProblemBoard final : public DrillWindow {
     CellClicks* clicks = nullptr;  // hands each cell's clicks to PoseWordProblem
   };
   Controls controls_;
+  WordProblemSheet sheet_;  // FirstNumbers, SecondNumbers, CorrectAnswers
 };
 
 }  // namespace drills

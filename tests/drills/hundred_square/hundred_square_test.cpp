@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ const QColor kStartColour(0, 0, 64);
 
 // The options, by operation.
 enum { kAddition, kSubtraction, kMultiplication, kDivision };
+
+std::string OperationName(int operation) {
+  static const char* const names[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+  return names[operation];
+}
 
 std::u16string U16(const QString& s) { return s.toStdU16String(); }
 
@@ -180,29 +186,36 @@ TEST_F(HundredSquareDrillTest, TabVisitsTheCellsFromBottomRightToTopLeftAfterThe
 
 // The board builder serves other boards too: the same grid with its own looks and sizes.
 TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
-  drills::BoardLayout layout;
-  layout.title = QStringLiteral("title");
-  layout.titleWidth = 4935;
-  layout.headerTop = 1200;
-  layout.cellFace = QColor(192, 255, 255);
-  layout.cellSizes = {{1, 4, 615, 405}, {6, 0, 600, 375}};
-  layout.columnHeaderLook = {.font = platform::Gothic(14.25),
-                             .face = {},
-                             .text = {},
-                             .align = Qt::AlignHCenter,
-                             .border = false,
-                             .autoSize = false,
-                             .transparent = true};
-  layout.rowHeaderLook = layout.columnHeaderLook;
-  layout.cornerLook = layout.columnHeaderLook;
-  layout.cornerLook.font = platform::Gothic(15.75);
-  layout.columnHeaderSizes = {{0, 3, 735, 375}};
-  layout.rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}};
-  layout.labelAt = {1080, 5400, 4200, 1320};
-  layout.labelLook = {.font = platform::Mincho(9.75),
-                      .face = platform::kWhite,
-                      .text = platform::kRed,
-                      .border = true};
+  const platform::Look header{.font = platform::Gothic(14.25),
+                              .face = {},
+                              .text = {},
+                              .align = Qt::AlignHCenter,
+                              .border = false,
+                              .autoSize = false,
+                              .transparent = true};
+  const drills::BoardLayout layout{
+      .title = QStringLiteral("title"),
+      .titleWidth = 4935,
+      .headerTop = 1200,
+      .cellFace = QColor(192, 255, 255),
+      .cellSizes = {{1, 4, 615, 405}, {6, 0, 600, 375}},
+      .columnHeaderLook = header,
+      .rowHeaderLook = header,
+      .cornerLook = {.font = platform::Gothic(15.75),
+                     .face = {},
+                     .text = {},
+                     .align = Qt::AlignHCenter,
+                     .border = false,
+                     .autoSize = false,
+                     .transparent = true},
+      .columnHeaderSizes = {{0, 3, 735, 375}},
+      .rowHeaderSizes = {{0, 7, 615, 495}, {0, 9, 615, 495}},
+      .labelAt = {1080, 5400, 4200, 1320},
+      .labelLook = {.font = platform::Mincho(9.75),
+                    .face = platform::kWhite,
+                    .text = platform::kRed,
+                    .border = true},
+  };
 
   platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9075, 8325,
                               QColor(192, 255, 255));
@@ -241,8 +254,7 @@ TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
                               QColor(192, 255, 255));
   QPushButton* before = platform::AddButton(&window, QStringLiteral("Command1"),
                                             {7680, 720, 855, 375}, QStringLiteral("start"));
-  drills::BoardLayout layout;
-  layout.headerTop = 1440;
+  const drills::BoardLayout layout{.headerTop = 1440};
   const drills::HundredBoard board = drills::BuildBoard(&window, layout, before);
   window.show();
   QApplication::setActiveWindow(&window);
@@ -428,6 +440,11 @@ struct StartCase {
   int smallestColumn, smallestRow, largestColumn, largestRow;
 };
 
+std::string CaseName(const StartCase& c) {
+  return OperationName(c.operation) + "Level" + std::to_string(c.level);
+}
+void PrintTo(const StartCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class HundredSquareStarts : public HundredSquareDrillTest,
                             public ::testing::WithParamInterface<StartCase> {};
 
@@ -466,7 +483,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOperationAndLevel, HundredSquareStarts,
                                            StartCase{2, 3, u"\u00D7", kMultiply, 1, 1, 399, 249},
                                            StartCase{3, 1, u"\u00F7", kDivide1, 22, 2, 171, 9},
                                            StartCase{3, 2, u"\u00F7", kDivide2, 40, 2, 722, 19},
-                                           StartCase{3, 3, u"\u00F7", kDivide3, 50, 1, 4802, 49}));
+                                           StartCase{3, 3, u"\u00F7", kDivide3, 50, 1, 4802, 49}),
+                         [](const auto& test) { return CaseName(test.param); });
 
 TEST_F(HundredSquareDrillTest, EachHeaderShowsItsOwnNumber) {
   StartWith(kAddition, 1, {0, 199, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 99, 1},
@@ -504,7 +522,7 @@ TEST_F(HundredSquareDrillTest, StartEmptiesAndRecoloursEveryCell) {
       EXPECT_TRUE(CellText(k, i).isEmpty());
       EXPECT_EQ(platform::TextColour(Cell(k, i)), kStartColour);
       EXPECT_EQ(
-          drill().Sheet.CorrectAnswers[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)],
+          drill().Sheet().CorrectAnswers[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)],
           0.0f);
     }
   }
@@ -584,6 +602,8 @@ struct UnstartedCase {
   bool zerosWritten;
 };
 
+void PrintTo(const UnstartedCase& c, std::ostream* os) { *os << OperationName(c.operation); }
+
 class HundredSquareUnstarted : public HundredSquareDrillTest,
                                public ::testing::WithParamInterface<UnstartedCase> {};
 
@@ -606,7 +626,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, HundredSquareUnstarted,
                          ::testing::Values(UnstartedCase{kAddition, 0, true},
                                            UnstartedCase{kSubtraction, 0, true},
                                            UnstartedCase{kMultiplication, 100, false},
-                                           UnstartedCase{kDivision, 100, false}));
+                                           UnstartedCase{kDivision, 100, false}),
+                         [](const auto& test) { return OperationName(test.param.operation); });
 
 TEST_F(HundredSquareDrillTest, BeforeAnyStartAZeroOrABlankIsARightSum) {
   TypeKeys(3, 3, "0");

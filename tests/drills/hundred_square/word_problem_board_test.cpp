@@ -37,8 +37,8 @@ class WordProblemBoardTest : public test_support::DrillFixture<WordProblemBoard>
   QWidget* Cell(int row, int column) { return drill().CellBox(row, column); }
   QString CellText(int row, int column) { return platform::BoxText(Cell(row, column)); }
   float Answer(int row, int column) {
-    return drill()
-        .Sheet.CorrectAnswers[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return drill().Sheet().CorrectAnswers[static_cast<std::size_t>(row)]
+                                         [static_cast<std::size_t>(column)];
   }
   QString Problem() { return drill().ProblemLabel()->text(); }
 
@@ -196,8 +196,8 @@ TEST_F(WordProblemBoardTest, AClickPosesTheCellsProblemAndTouchesNothingElse) {
       " 101個\u3000ある\u3000いちご\u3000を\u3000 11 個ずつ\u3000箱に\u3000いれると"
       "\u3000あまり\u3000は\u3000なんこ\u3000ですか？");
   EXPECT_EQ(Answer(2, 4), 2.0f);
-  EXPECT_EQ(drill().Sheet.FirstNumbers[4], 101.0f);
-  EXPECT_EQ(drill().Sheet.SecondNumbers[4], 11.0f);
+  EXPECT_EQ(drill().Sheet().FirstNumbers[4], 101.0f);
+  EXPECT_EQ(drill().Sheet().SecondNumbers[4], 11.0f);
   // The cell, the headers and the clock stay as they were.
   EXPECT_EQ(CellText(2, 4), QStringLiteral("7"));
   EXPECT_EQ(platform::TextColour(Cell(2, 4)), kStartColour);
