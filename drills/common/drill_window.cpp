@@ -51,84 +51,8 @@ constexpr LevelOptionPlace kLevelOptions[3] = {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-// --- the looks of the frame's controls ---
-
-Look HeaderCaptionLook() {
-  Look look;
-  look.font = Mincho(9.75);
-  look.face = platform::kWhite;
-  look.align = Qt::AlignHCenter;
-  return look;
-}
-
-Look HeaderBoxLook(const HeaderTextBox& box) {
-  Look look;
-  look.font = box.font;
-  look.face = platform::kWhite;
-  look.align = box.centred ? Qt::AlignHCenter : Qt::AlignLeft;
-  return look;
-}
-
-Look ButtonLook(double points) {
-  Look look;
-  look.font = Mincho(points);
-  look.face = kButtonFace;
-  return look;
-}
-
-Look GroupLook(std::optional<QColor> captionColour) {
-  Look look;
-  look.font = Mincho(8.25, false);
-  look.face = kGroupFace;
-  look.text = captionColour;
-  return look;
-}
-
-Look OptionLook(platform::Font font) {
-  Look look;
-  look.font = font;
-  look.face = platform::kWhite;
-  look.text = platform::kSystemText;
-  return look;
-}
-
-// "タイム": small and pink, sized to its text, or large and white.
-Look ClockCaptionLook(ClockSize size) {
-  Look look;
-  if (size == ClockSize::Small) {
-    look.font = Mincho(9.75);
-    look.face = kClockPink;
-    look.autoSize = true;
-  } else {
-    look.font = Mincho(14.25);
-    look.face = platform::kWhite;
-  }
-  return look;
-}
-
-Look SecondsLook(double points) {
-  Look look;
-  look.font = Mincho(points);
-  look.face = platform::kWhite;
-  look.border = true;
-  look.autoSize = true;
-  return look;
-}
-
-// The lilac bordered score label of the larger windows, or the pink one.
-Look ScoreLabelLook(const ScoreLayout& score) {
-  Look look;
-  if (score.look == ScoreLook::LilacBordered) {
-    look.font = Mincho(12);
-    look.face = kScoreLilac;
-    look.border = true;
-  } else {
-    look.font = platform::Gothic(9.75);
-    look.face = kScorePink;
-    look.align = score.centred ? Qt::AlignHCenter : Qt::AlignLeft;
-  }
-  return look;
-}
+// The captions of the level and option groups.
+const platform::Font kGroupFont = Mincho(8.25, false);
 
 }  // namespace
 
@@ -161,13 +85,18 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
   // button, the level group, the option group, then the grade, close and start buttons.
 
   // Sheet header: captions on white, boxes, red rules beneath everything.
+  const Look headerCaption{
+      .font = Mincho(9.75), .face = platform::kWhite, .align = Qt::AlignHCenter};
   for (const HeaderCaption& c : layout_.header.captions) {
-    platform::AddLabel(window, Utf8(c.name), c.at, Utf8(c.caption), HeaderCaptionLook());
+    platform::AddLabel(window, Utf8(c.name), c.at, Utf8(c.caption), headerCaption);
   }
   for (int i = static_cast<int>(layout_.header.boxes.size()) - 1; i >= 0; --i) {
     const HeaderTextBox& b = layout_.header.boxes[static_cast<std::size_t>(i)];
+    const Look box{.font = b.font,
+                   .face = platform::kWhite,
+                   .align = b.centred ? Qt::AlignHCenter : Qt::AlignLeft};
     frame_.headerBoxes[static_cast<std::size_t>(i)] =
-        platform::AddTextBox(window, Utf8(b.name), b.at, HeaderBoxLook(b));
+        platform::AddTextBox(window, Utf8(b.name), b.at, box);
     // Each box is named by its caption: the month, the day, the pupil's name.
     frame_.headerBoxes[static_cast<std::size_t>(i)]->setAccessibleName(
         Utf8(layout_.header.captions[static_cast<std::size_t>(i)].caption));
@@ -176,7 +105,7 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
     platform::AddLine(window, Utf8(l.name), l.x1, l.y, l.x2, l.y, platform::kRed);
   }
 
-  const Look buttonLook = ButtonLook(layout_.buttons.points);
+  const Look buttonLook{.font = Mincho(layout_.buttons.points), .face = kButtonFace};
   auto button = [&](const char* name, At at, const QString& caption) {
     return platform::AddButton(window, Utf8(name),
                                {at.left, at.top, layout_.buttons.width, kButtonHeight}, caption,
@@ -188,26 +117,31 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
 
   // Level group.
   if (const auto& level = layout_.levelGroup) {
+    const Look groupLook{.font = kGroupFont, .face = kGroupFace, .text = level->captionColour};
+    const Look optionLook{
+        .font = level->optionFont, .face = platform::kWhite, .text = platform::kSystemText};
     frame_.levelGroup =
         platform::AddFrame(window, QStringLiteral("Frame2"),
                            {level->at.left, level->at.top, kLevelGroupWidth, kLevelGroupHeight},
-                           QStringLiteral("レベル"), GroupLook(level->captionColour));
+                           QStringLiteral("レベル"), groupLook);
     for (std::size_t i = 0; i < frame_.levelOptions.size(); ++i) {
       frame_.levelOptions[i] =
           platform::AddOption(frame_.levelGroup, Utf8(kLevelOptions[i].name), kLevelOptions[i].at,
-                              Utf8(kLevelOptions[i].caption), OptionLook(level->optionFont));
+                              Utf8(kLevelOptions[i].caption), optionLook);
     }
     frame_.levelOptions[0]->setChecked(true);
   }
 
   // Option group.
   if (const auto& group = layout_.optionGroup) {
-    frame_.optionGroup =
-        platform::AddFrame(window, QStringLiteral("Frame1"), group->at,
-                           QStringLiteral("えらんでね"), GroupLook(kOptionCaptionBlue));
+    const Look groupLook{.font = kGroupFont, .face = kGroupFace, .text = kOptionCaptionBlue};
+    const Look optionLook{
+        .font = group->optionFont, .face = platform::kWhite, .text = platform::kSystemText};
+    frame_.optionGroup = platform::AddFrame(window, QStringLiteral("Frame1"), group->at,
+                                            QStringLiteral("えらんでね"), groupLook);
     for (const OptionPlace& o : group->options) {
-      frame_.groupOptions.push_back(platform::AddOption(
-          frame_.optionGroup, Utf8(o.name), o.at, Utf8(o.caption), OptionLook(group->optionFont)));
+      frame_.groupOptions.push_back(
+          platform::AddOption(frame_.optionGroup, Utf8(o.name), o.at, Utf8(o.caption), optionLook));
     }
     frame_.groupOptions.front()->setChecked(true);
     frame_.optionGroup->setVisible(group->visible);
@@ -224,21 +158,34 @@ void DrillWindow::BuildFrame(platform::FormWidget* window) {
   // Clock block.
   const ClockLayout& clock = layout_.clock;
   const bool small = clock.size == ClockSize::Small;
+  // "タイム": small and pink, sized to its text, or large and white.
+  const Look clockCaption = small ? Look{.font = Mincho(9.75), .face = kClockPink, .autoSize = true}
+                                  : Look{.font = Mincho(14.25), .face = platform::kWhite};
+  const Look seconds{.font = Mincho(clock.secondsPoints),
+                     .face = platform::kWhite,
+                     .border = true,
+                     .autoSize = true};
   frame_.clockCaptionLabel = platform::AddLabel(
       window, QStringLiteral("Label5"),
       {clock.caption.left, clock.caption.top, small ? 525 : 975, small ? 195 : 375},
-      QStringLiteral("タイム"), ClockCaptionLook(clock.size));
-  frame_.secondsLabel = platform::AddLabel(window, QStringLiteral("Label4"),
-                                           {clock.seconds.left, clock.seconds.top, 255, 255},
-                                           QString(), SecondsLook(clock.secondsPoints));
+      QStringLiteral("タイム"), clockCaption);
+  frame_.secondsLabel =
+      platform::AddLabel(window, QStringLiteral("Label4"),
+                         {clock.seconds.left, clock.seconds.top, 255, 255}, QString(), seconds);
   if (clock.frame) {
     frame_.clockFrame =
         platform::AddShape(window, QStringLiteral("Shape1"), *clock.frame,
                            platform::Decoration::Kind::RoundedRectangle, platform::kRed);
   }
 
-  frame_.scoreLabel = platform::AddLabel(window, Utf8(layout_.score.name), layout_.score.at,
-                                         QString(), ScoreLabelLook(layout_.score));
+  // The lilac bordered score label of the larger windows, or the pink one.
+  const ScoreLayout& score = layout_.score;
+  const Look scoreLook = score.look == ScoreLook::LilacBordered
+                             ? Look{.font = Mincho(12), .face = kScoreLilac, .border = true}
+                             : Look{.font = platform::Gothic(9.75),
+                                    .face = kScorePink,
+                                    .align = score.centred ? Qt::AlignHCenter : Qt::AlignLeft};
+  frame_.scoreLabel = platform::AddLabel(window, Utf8(score.name), score.at, QString(), scoreLook);
 
   const PictureLayout& bear = layout_.picture;
   frame_.bearPicture = platform::AddPicture(window, Utf8(bear.name),

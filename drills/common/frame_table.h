@@ -88,7 +88,6 @@ struct ScoreLayout {
   bool centred;
   const char* prefix;  // score text: prefix, the score's digits, suffix
   const char* suffix;
-  int fullMarks;
 };
 
 // When a start shows a hidden grade button again.

@@ -57,33 +57,35 @@ void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
                     .face = platform::kWhite,
                     .text = platform::kBlack,
                     .align = Qt::AlignHCenter};
-  const Look correct{
-      .font = kCorrectFont, .face = platform::kWhite, .text = platform::kRed, .wrap = false};
+  const Look correct{.font = kCorrectFont,
+                     .face = platform::kWhite,
+                     .text = platform::kCorrectionColour,
+                     .wrap = false};
 
   platform::AddLabel(
       window, QStringLiteral("Label6"), {360, 120, 3600, 255}, QString::fromUtf8(kTitle),
       {.font = Mincho(12), .face = platform::kWhite, .text = {}, .autoSize = true, .wrap = false});
   // LoadDrill writes the opening text into it.
-  sheet_.instruction = platform::AddLabel(
+  controls_.instruction = platform::AddLabel(
       window, QStringLiteral("Label3"), {240, 1200, 3600, 720}, QString(),
       {.font = Mincho(9.75), .face = platform::kWhite, .text = platform::kBlack, .border = true});
 
   for (int i = 0; i < kProblems; ++i) {
     const std::size_t u = At(i);
     const int dx = Dx(i), y = RowTop(i);
-    sheet_.firsts[u] = platform::AddLabel(window, platform::ArrayName("Label1", i),
-                                          {120 + dx, y, 615, 375}, {}, first);
-    sheet_.signs[u] = platform::AddLabel(window, platform::ArrayName("Label10", SignIndex(i)),
-                                         {840 + dx, y, 255, 255}, kTimes, sign);
-    sheet_.seconds[u] = platform::AddLabel(window, platform::ArrayName("Label2", i),
-                                           {1200 + dx, y, 615, 375}, {}, second);
-    sheet_.equals[u] = platform::AddLabel(window, platform::ArrayName("Label10", EqualsIndex(i)),
-                                          {1920 + dx, y, 255, 255}, QStringLiteral("＝"), sign);
-    sheet_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
-                                                  {2280 + dx, y, 735, 375}, answer);
-    sheet_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
-    sheet_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
-                                            {3120 + dx, y, 495, 255}, {}, correct);
+    controls_.firsts[u] = platform::AddLabel(window, platform::ArrayName("Label1", i),
+                                             {120 + dx, y, 615, 375}, {}, first);
+    controls_.signs[u] = platform::AddLabel(window, platform::ArrayName("Label10", SignIndex(i)),
+                                            {840 + dx, y, 255, 255}, kTimes, sign);
+    controls_.seconds[u] = platform::AddLabel(window, platform::ArrayName("Label2", i),
+                                              {1200 + dx, y, 615, 375}, {}, second);
+    controls_.equals[u] = platform::AddLabel(window, platform::ArrayName("Label10", EqualsIndex(i)),
+                                             {1920 + dx, y, 255, 255}, QStringLiteral("＝"), sign);
+    controls_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
+                                                     {2280 + dx, y, 735, 375}, answer);
+    controls_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
+    controls_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
+                                               {3120 + dx, y, 495, 255}, {}, correct);
   }
 
   // Five pink squares in a zig-zag at the bottom left; nothing touches them.
@@ -93,8 +95,6 @@ void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
                        platform::Decoration::Kind::FilledSquare, kSquarePink);
   }
 }
-
-void HorizontalMultiplyDivideDrill::ForgetSheet() { sheet_ = {}; }
 
 Operation HorizontalMultiplyDivideDrill::SelectedOperation() const {
   return SelectedOption() == 1 ? Operation::Divide : Operation::Multiply;
@@ -110,14 +110,14 @@ void HorizontalMultiplyDivideDrill::StartBody() {
   }
 
   const Operation operation = SelectedOperation();
-  sheet_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
+  controls_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
   if (operation == Operation::Divide) {
     for (int i = 0; i < kProblems; ++i) SignLabel(i)->SetCaption(kDivide);
   }
-  DrawHorizontal(operation, SelectedLevel(), Sheet);
+  DrawHorizontal(operation, SelectedLevel(), sheet_);
   for (int i = 0; i < kProblems; ++i) {
-    ShowNumber(FirstOperandLabel(i), Sheet.FirstOperands[At(i)], kOperandFont);
-    ShowNumber(SecondOperandLabel(i), Sheet.SecondOperands[At(i)], kOperandFont);
+    ShowNumber(FirstOperandLabel(i), sheet_.FirstOperands[At(i)], kOperandFont);
+    ShowNumber(SecondOperandLabel(i), sheet_.SecondOperands[At(i)], kOperandFont);
   }
 }
 
@@ -125,9 +125,9 @@ std::int16_t HorizontalMultiplyDivideDrill::GradeBody() {
   // The operation is read again; the signs keep showing the one the sheet was drawn with.
   HorizontalBoxes boxes;
   for (int i = 0; i < kProblems; ++i) boxes[At(i)] = platform::BoxUtf8(AnswerBox(i));
-  const HorizontalGrading grading = GradeHorizontal(SelectedOperation(), boxes, Sheet);
+  const HorizontalGrading grading = GradeHorizontal(SelectedOperation(), boxes, sheet_);
   for (int i = 0; i < kProblems; ++i)
-    ShowNumber(CorrectAnswerLabel(i), Sheet.CorrectAnswers[At(i)], kCorrectFont);
+    ShowNumber(CorrectAnswerLabel(i), sheet_.CorrectAnswers[At(i)], kCorrectFont);
   return grading.points;
 }
 

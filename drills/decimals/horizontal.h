@@ -20,30 +20,31 @@ class HorizontalMultiplyDivideDrill final : public DrillWindow {
 
   explicit HorizontalMultiplyDivideDrill(std::function<void()> showMenu);
 
-  // --- window-level fields: the sheet, 0 until the first start; it survives closing ---
-  HorizontalSheet Sheet;
+  // The sheet, 0 until the first start; it survives closing.
+  const HorizontalSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed; i is the problem 0 to 19 ---
-  platform::Label* FirstOperandLabel(int i) const { return sheet_.firsts.at(At(i)); }    // Label1
-  platform::Label* SignLabel(int i) const { return sheet_.signs.at(At(i)); }             // × or ÷
-  platform::Label* SecondOperandLabel(int i) const { return sheet_.seconds.at(At(i)); }  // Label2
-  platform::Label* EqualsLabel(int i) const { return sheet_.equals.at(At(i)); }          // ＝
-  platform::MultiLineBox* AnswerBox(int i) const { return sheet_.answers.at(At(i)); }    // Text1
-  platform::Label* CorrectAnswerLabel(int i) const { return sheet_.corrects.at(At(i)); }  // Label11
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }       // Label3
+  platform::Label* FirstOperandLabel(int i) const { return controls_.firsts.at(At(i)); }
+  platform::Label* SignLabel(int i) const { return controls_.signs.at(At(i)); }  // × or ÷
+  platform::Label* SecondOperandLabel(int i) const { return controls_.seconds.at(At(i)); }
+  platform::Label* EqualsLabel(int i) const { return controls_.equals.at(At(i)); }  // ＝
+  platform::MultiLineBox* AnswerBox(int i) const { return controls_.answers.at(At(i)); }
+  platform::Label* CorrectAnswerLabel(int i) const { return controls_.corrects.at(At(i)); }
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;
 
  private:
   static std::size_t At(int i) { return static_cast<std::size_t>(i); }
-  // The operation selected now: Option1 multiplication, Option2 division.
+  // The operation selected now: the first option multiplication, the second division.
   Operation SelectedOperation() const;
 
-  struct SheetControls {
+  // The sheet's controls while the window is open.
+  struct Controls {
     platform::Label* instruction = nullptr;
     std::array<platform::Label*, kProblems> firsts{};
     std::array<platform::Label*, kProblems> signs{};
@@ -52,7 +53,9 @@ class HorizontalMultiplyDivideDrill final : public DrillWindow {
     std::array<platform::MultiLineBox*, kProblems> answers{};
     std::array<platform::Label*, kProblems> corrects{};
   };
-  SheetControls sheet_;
+
+  HorizontalSheet sheet_;
+  Controls controls_;
 };
 
 }  // namespace drills

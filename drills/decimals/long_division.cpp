@@ -33,10 +33,10 @@ constexpr int kBoxLeft = 1440;      // the quotient, the dividend and the workin
 constexpr int kCorrectLeft = 2400;  // the red boxes
 constexpr int kBarTop = 2880;       // the divisor, the bracket, the dividend and the bar
 
-// The pupil's boxes: designed names Text9 to Text15 and their tops.
+// The tops of the pupil's boxes, row by row.
 constexpr std::array<int, kDivisionRows> kPupilTop = {2520, 3180, 3480, 3780, 4080, 4380, 4680};
-// The red boxes: the quotient's is Text22, the rows' Text16 to Text21; products stand a little
-// lower than their boxes' tops.
+// The tops and heights of the red boxes, row by row; those of the products stand a little lower
+// than the pupil's boxes beside them.
 constexpr std::array<int, kDivisionRows> kCorrectTop = {2520, 3240, 3480, 3840, 4080, 4440, 4680};
 constexpr std::array<int, kDivisionRows> kCorrectHeight = {255, 240, 240, 240, 240, 240, 225};
 
@@ -64,21 +64,22 @@ LongDivisionDrill::LongDivisionDrill(std::function<void()> showMenu)
     : DrillWindow(LongDivisionFrame(), std::move(showMenu)) {}
 
 QLineEdit* LongDivisionDrill::PupilBox(DivisionRow row, int k) const {
-  return sheet_.pupilBoxes.at(At(k)).at(static_cast<std::size_t>(row));
+  return controls_.pupilBoxes.at(At(k)).at(static_cast<std::size_t>(row));
 }
 
 QLineEdit* LongDivisionDrill::CorrectBox(DivisionRow row, int k) const {
-  return sheet_.correctBoxes.at(At(k)).at(static_cast<std::size_t>(row));
+  return controls_.correctBoxes.at(At(k)).at(static_cast<std::size_t>(row));
 }
 
 void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
   const Look pupilBox{.font = kSheetFont, .face = platform::kWhite, .text = platform::kBlack};
-  // Text11(3) alone is in Mincho with its text centred.
+  // The first difference of problem 3 alone is in Mincho with its text centred.
   const Look oddPupilBox{.font = Mincho(9.75),
                          .face = platform::kWhite,
                          .text = platform::kBlack,
                          .align = Qt::AlignHCenter};
-  const Look correctBox{.font = kSheetFont, .face = platform::kWhite, .text = platform::kRed};
+  const Look correctBox{
+      .font = kSheetFont, .face = platform::kWhite, .text = platform::kCorrectionColour};
   const Look divisor{.font = kSheetFont,
                      .face = platform::kWhite,
                      .text = platform::kBlack,
@@ -95,17 +96,17 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
   platform::AddLabel(
       window, platform::ArrayName("Label6", 3), {120, 120, 3000, 255}, QString::fromUtf8(kTitle),
       {.font = Mincho(12), .face = platform::kWhite, .text = {}, .autoSize = true, .wrap = false});
-  sheet_.instruction = platform::AddLabel(
+  controls_.instruction = platform::AddLabel(
       window, QStringLiteral("Label9"), {120, 1200, 3855, 855},
       QString::fromUtf8(kDesignInstruction),
       {.font = kSheetFont, .face = platform::kWhite, .text = platform::kBlack, .border = true});
-  sheet_.hint = platform::AddLabel(window, platform::ArrayName("Label7", 1), {120, 2160, 3000, 180},
-                                   QString::fromUtf8(kAlignmentHint),
-                                   {.font = Mincho(9),
-                                    .face = platform::kWhite,
-                                    .text = platform::kRed,
-                                    .autoSize = true,
-                                    .wrap = false});
+  controls_.hint = platform::AddLabel(window, platform::ArrayName("Label7", 1),
+                                      {120, 2160, 3000, 180}, QString::fromUtf8(kAlignmentHint),
+                                      {.font = Mincho(9),
+                                       .face = platform::kWhite,
+                                       .text = platform::kRed,
+                                       .autoSize = true,
+                                       .wrap = false});
 
   for (int k = 0; k < kProblems; ++k) {
     const std::size_t u = At(k);
@@ -115,18 +116,19 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
       const auto r = static_cast<std::size_t>(row);
       const int height = row == DivisionRow::Quotient && k >= 2 ? 330 : 300;
       const bool odd = row == DivisionRow::FirstRemainder && k == 3;
-      sheet_.pupilBoxes[u][r] = platform::AddTextBox(
+      controls_.pupilBoxes[u][r] = platform::AddTextBox(
           window, BoxName(PupilBoxNumber(row), k), {kBoxLeft + dx, kPupilTop[r] + dy, 855, height},
           odd ? oddPupilBox : pupilBox);
-      sheet_.pupilBoxes[u][r]->setAccessibleName(ProblemPartName(k, RowName(row)));
+      controls_.pupilBoxes[u][r]->setAccessibleName(ProblemPartName(k, RowName(row)));
     }
-    sheet_.divisors[u] = platform::AddLabel(window, platform::ArrayName("Label11", k),
-                                            {720 + dx, kBarTop + dy, 495, 300}, {}, divisor);
-    sheet_.brackets[u] =
+    controls_.divisors[u] = platform::AddLabel(window, platform::ArrayName("Label11", k),
+                                               {720 + dx, kBarTop + dy, 495, 300}, {}, divisor);
+    controls_.brackets[u] =
         platform::AddLabel(window, platform::ArrayName("Label1", k),
                            {1320 + dx, kBarTop + dy, 135, 255}, QStringLiteral(")"), bracket);
-    sheet_.dividends[u] = platform::AddLabel(window, platform::ArrayName("Label10", k),
-                                             {kBoxLeft + dx, kBarTop + dy, 855, 300}, {}, dividend);
+    controls_.dividends[u] =
+        platform::AddLabel(window, platform::ArrayName("Label10", k),
+                           {kBoxLeft + dx, kBarTop + dy, 855, 300}, {}, dividend);
     platform::AddLine(window, platform::ArrayName("Line6", k), 1320 + dx, kBarTop + dy,
                       (k == 2 ? 2400 : 2280) + dx, kBarTop + dy, platform::kBlack)
         ->raise();
@@ -141,12 +143,10 @@ void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
           {kCorrectLeft + Dx(k), kCorrectTop[r] + Dy(k), 615, kCorrectHeight[r]}, correctBox);
       red->setFrame(false);
       red->setAccessibleName(ProblemPartName(k, RowName(row) + QStringLiteral("の正解")));
-      sheet_.correctBoxes[At(k)][r] = red;
+      controls_.correctBoxes[At(k)][r] = red;
     }
   }
 }
-
-void LongDivisionDrill::ForgetSheet() { sheet_ = {}; }
 
 void LongDivisionDrill::StartBody() {
   for (int k = 0; k < kProblems; ++k) {
@@ -155,13 +155,13 @@ void LongDivisionDrill::StartBody() {
       CorrectBox(row, k)->clear();
     }
   }
-  sheet_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
+  controls_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
 
   const int level = SelectedLevel();
-  DrawLongDivision(level, Sheet);
+  DrawLongDivision(level, sheet_);
   for (int k = 0; k < kProblems; ++k) {
-    ShowNumber(DivisorLabel(k), Sheet.Divisors[At(k)], kSheetFont);
-    ShowNumber(DividendLabel(k), Sheet.Dividends[At(k)], kSheetFont);
+    ShowNumber(DivisorLabel(k), sheet_.Divisors[At(k)], kSheetFont);
+    ShowNumber(DividendLabel(k), sheet_.Dividends[At(k)], kSheetFont);
     // The second rows always show; the third rows only on a level-3 sheet.
     for (DivisionRow row : {DivisionRow::SecondProduct, DivisionRow::SecondRemainder,
                             DivisionRow::ThirdProduct, DivisionRow::ThirdRemainder}) {
@@ -178,11 +178,11 @@ std::int16_t LongDivisionDrill::GradeBody() {
     for (DivisionRow row : kAllDivisionRows)
       boxes[At(k)][static_cast<std::size_t>(row)] = platform::BoxUtf8(PupilBox(row, k));
   }
-  const LongDivisionGrading grading = GradeLongDivision(SelectedLevel(), boxes, Sheet);
+  const LongDivisionGrading grading = GradeLongDivision(SelectedLevel(), boxes, sheet_);
   for (int k = 0; k < kProblems; ++k) {
     for (DivisionRow row : kAllDivisionRows) {
       if (!grading.shown[static_cast<std::size_t>(row)]) continue;
-      CorrectBox(row, k)->setText(QString::fromStdString(NumberText(Sheet.Correct(row)[At(k)])));
+      CorrectBox(row, k)->setText(QString::fromStdString(NumberText(sheet_.Correct(row)[At(k)])));
     }
   }
   return grading.points;

@@ -19,30 +19,31 @@ class LongDivisionDrill final : public DrillWindow {
 
   explicit LongDivisionDrill(std::function<void()> showMenu);
 
-  // --- window-level fields: the sheet, 0 until the first start; it survives closing ---
-  LongDivisionSheet Sheet;
+  // The sheet, 0 until the first start; it survives closing.
+  const LongDivisionSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed; k is the problem 0 to 3 ---
-  platform::Label* DivisorLabel(int k) const { return sheet_.divisors.at(At(k)); }    // Label11
-  platform::Label* BracketLabel(int k) const { return sheet_.brackets.at(At(k)); }    // Label1
-  platform::Label* DividendLabel(int k) const { return sheet_.dividends.at(At(k)); }  // Label10
-  // The pupil's box of a row: Text9 (quotient), Text10 to Text15 (the working rows).
+  platform::Label* DivisorLabel(int k) const { return controls_.divisors.at(At(k)); }
+  platform::Label* BracketLabel(int k) const { return controls_.brackets.at(At(k)); }
+  platform::Label* DividendLabel(int k) const { return controls_.dividends.at(At(k)); }
+  // The pupil's box of a row: the quotient or one of the working rows.
   QLineEdit* PupilBox(DivisionRow row, int k) const;
-  // The red box of a row, which grading fills: Text22 (quotient), Text16 to Text21.
+  // The red box of a row, which grading fills.
   QLineEdit* CorrectBox(DivisionRow row, int k) const;
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }  // Label9
-  platform::Label* HintLabel() const { return sheet_.hint; }                         // Label7(1)
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
+  platform::Label* HintLabel() const { return controls_.hint; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;
 
  private:
   static std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
-  struct SheetControls {
+  // The sheet's controls while the window is open.
+  struct Controls {
     platform::Label* instruction = nullptr;
     platform::Label* hint = nullptr;
     std::array<platform::Label*, kProblems> divisors{};
@@ -51,7 +52,9 @@ class LongDivisionDrill final : public DrillWindow {
     std::array<std::array<QLineEdit*, kDivisionRows>, kProblems> pupilBoxes{};
     std::array<std::array<QLineEdit*, kDivisionRows>, kProblems> correctBoxes{};
   };
-  SheetControls sheet_;
+
+  LongDivisionSheet sheet_;
+  Controls controls_;
 };
 
 }  // namespace drills

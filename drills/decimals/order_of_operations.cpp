@@ -84,14 +84,16 @@ void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
                     .face = platform::kWhite,
                     .text = platform::kBlack,
                     .align = Qt::AlignHCenter};
-  const Look correct{
-      .font = kCorrectFont, .face = platform::kWhite, .text = platform::kRed, .wrap = false};
+  const Look correct{.font = kCorrectFont,
+                     .face = platform::kWhite,
+                     .text = platform::kCorrectionColour,
+                     .wrap = false};
 
   platform::AddLabel(window, QStringLiteral("Label6"), {360, 120, 3615, 255},
                      QString::fromUtf8(kTitle),
                      {.font = Mincho(12), .face = platform::kWhite, .text = {}, .wrap = false});
   // LoadDrill writes the opening text into it.
-  sheet_.instruction = platform::AddLabel(
+  controls_.instruction = platform::AddLabel(
       window, QStringLiteral("Label3"), {240, 1200, 4920, 840}, QString(),
       {.font = Mincho(9.75), .face = platform::kWhite, .text = platform::kRed, .border = true});
 
@@ -104,23 +106,23 @@ void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
   for (int i = 0; i < kRows; ++i) {
     const std::size_t u = At(i);
     const int y = RowTop(i);
-    sheet_.firsts[u] = platform::AddLabel(window, platform::ArrayName("Label1", i),
-                                          {840, y, 615, 375}, {}, firstOperand);
+    controls_.firsts[u] = platform::AddLabel(window, platform::ArrayName("Label1", i),
+                                             {840, y, 615, 375}, {}, firstOperand);
     platform::AddLabel(window, platform::ArrayName("Label10", i), {1680, y, 255, 255},
                        QString::fromUtf8(kShapes[u].first), sign);
-    sheet_.seconds[u] = platform::AddLabel(window, platform::ArrayName("Label2", i),
-                                           {2280, y, 615, 375}, {}, firstOperand);
+    controls_.seconds[u] = platform::AddLabel(window, platform::ArrayName("Label2", i),
+                                              {2280, y, 615, 375}, {}, firstOperand);
     platform::AddLabel(window, platform::ArrayName("Label13", i), {3120, y, 255, 255},
                        QString::fromUtf8(kShapes[u].second), sign);
-    sheet_.thirds[u] = platform::AddLabel(window, platform::ArrayName("Label12", i),
-                                          {3720, y, 615, 375}, {}, thirdOperand);
+    controls_.thirds[u] = platform::AddLabel(window, platform::ArrayName("Label12", i),
+                                             {3720, y, 615, 375}, {}, thirdOperand);
     platform::AddLabel(window, platform::ArrayName("Label10", 10 + i), {4680, y, 255, 255},
                        QStringLiteral("＝"), sign);
-    sheet_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
-                                                  {5040, y, 615, 375}, answer);
-    sheet_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
-    sheet_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
-                                            {5760, y, 495, 255}, {}, correct);
+    controls_.answers[u] = platform::AddMultiLineBox(window, platform::ArrayName("Text1", i),
+                                                     {5040, y, 615, 375}, answer);
+    controls_.answers[u]->setAccessibleName(ProblemPartName(i, QStringLiteral("答え")));
+    controls_.corrects[u] = platform::AddLabel(window, platform::ArrayName("Label11", i),
+                                               {5760, y, 495, 255}, {}, correct);
   }
   // Five pink squares in a zig-zag at the bottom left; nothing touches them.
   for (int n = 0; n < 5; ++n) {
@@ -130,8 +132,6 @@ void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
   }
 }
 
-void OrderOfOperationsDrill::ForgetSheet() { sheet_ = {}; }
-
 void OrderOfOperationsDrill::StartBody() {
   for (int i = 0; i < kRows; ++i) {
     FirstOperandLabel(i)->SetCaption({});
@@ -140,21 +140,21 @@ void OrderOfOperationsDrill::StartBody() {
     AnswerBox(i)->SetText({});
     CorrectAnswerLabel(i)->SetCaption({});
   }
-  sheet_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
-  DrawOrderOfOperations(SelectedLevel(), Sheet);
+  controls_.instruction->SetCaption(QString::fromUtf8(kStartInstruction));
+  DrawOrderOfOperations(SelectedLevel(), sheet_);
   for (int i = 0; i < kRows; ++i) {
-    ShowNumber(FirstOperandLabel(i), Sheet.FirstOperands[At(i)], kFirstFont);
-    ShowNumber(SecondOperandLabel(i), Sheet.SecondOperands[At(i)], kFirstFont);
-    ShowNumber(ThirdOperandLabel(i), Sheet.ThirdOperands[At(i)], kThirdFont);
+    ShowNumber(FirstOperandLabel(i), sheet_.FirstOperands[At(i)], kFirstFont);
+    ShowNumber(SecondOperandLabel(i), sheet_.SecondOperands[At(i)], kFirstFont);
+    ShowNumber(ThirdOperandLabel(i), sheet_.ThirdOperands[At(i)], kThirdFont);
   }
 }
 
 std::int16_t OrderOfOperationsDrill::GradeBody() {
   OrderOfOperationsBoxes boxes;
   for (int i = 0; i < kRows; ++i) boxes[At(i)] = platform::BoxUtf8(AnswerBox(i));
-  const OrderOfOperationsGrading grading = GradeOrderOfOperations(boxes, Sheet);
+  const OrderOfOperationsGrading grading = GradeOrderOfOperations(boxes, sheet_);
   for (int i = 0; i < kRows; ++i)
-    ShowNumber(CorrectAnswerLabel(i), Sheet.CorrectAnswers[At(i)], kCorrectFont);
+    ShowNumber(CorrectAnswerLabel(i), sheet_.CorrectAnswers[At(i)], kCorrectFont);
   return grading.points;
 }
 

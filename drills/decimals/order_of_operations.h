@@ -19,27 +19,28 @@ class OrderOfOperationsDrill final : public DrillWindow {
 
   explicit OrderOfOperationsDrill(std::function<void()> showMenu);
 
-  // --- window-level fields: the sheet, 0 until the first start; it survives closing ---
-  OrderOfOperationsSheet Sheet;
+  // The sheet, 0 until the first start; it survives closing.
+  const OrderOfOperationsSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed; i is the row 0 to 9 ---
-  platform::Label* FirstOperandLabel(int i) const { return sheet_.firsts.at(At(i)); }     // Label1
-  platform::Label* SecondOperandLabel(int i) const { return sheet_.seconds.at(At(i)); }   // Label2
-  platform::Label* ThirdOperandLabel(int i) const { return sheet_.thirds.at(At(i)); }     // Label12
-  platform::MultiLineBox* AnswerBox(int i) const { return sheet_.answers.at(At(i)); }     // Text1
-  platform::Label* CorrectAnswerLabel(int i) const { return sheet_.corrects.at(At(i)); }  // Label11
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }       // Label3
+  platform::Label* FirstOperandLabel(int i) const { return controls_.firsts.at(At(i)); }
+  platform::Label* SecondOperandLabel(int i) const { return controls_.seconds.at(At(i)); }
+  platform::Label* ThirdOperandLabel(int i) const { return controls_.thirds.at(At(i)); }
+  platform::MultiLineBox* AnswerBox(int i) const { return controls_.answers.at(At(i)); }
+  platform::Label* CorrectAnswerLabel(int i) const { return controls_.corrects.at(At(i)); }
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;
 
  private:
   static std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-  struct SheetControls {
+  // The sheet's controls while the window is open.
+  struct Controls {
     platform::Label* instruction = nullptr;
     std::array<platform::Label*, kRows> firsts{};
     std::array<platform::Label*, kRows> seconds{};
@@ -47,7 +48,9 @@ class OrderOfOperationsDrill final : public DrillWindow {
     std::array<platform::MultiLineBox*, kRows> answers{};
     std::array<platform::Label*, kRows> corrects{};
   };
-  SheetControls sheet_;
+
+  OrderOfOperationsSheet sheet_;
+  Controls controls_;
 };
 
 }  // namespace drills

@@ -64,7 +64,7 @@ void VerticalMultiplicationDrill::BuildSheet(platform::FormWidget* window) {
       .font = Gothic(12), .face = platform::kWhite, .text = {}, .align = Qt::AlignRight};
   const Look correction{.font = Gothic(9.75),
                         .face = platform::kWhite,
-                        .text = platform::kRed,
+                        .text = platform::kCorrectionColour,
                         .align = Qt::AlignRight};
   const Look timesSign{.font = Mincho(12), .face = platform::kWhite, .text = {}};
 

@@ -19,7 +19,7 @@ class VerticalMultiplicationDrill final : public DrillWindow {
 
   explicit VerticalMultiplicationDrill(std::function<void()> showMenu);
 
-  // The window-level fields of the sheet.
+  // The sheet, 0 until the first start; it survives closing.
   const VerticalMultiplicationSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed; i is a problem, 0 to 14 ---
@@ -37,16 +37,16 @@ class VerticalMultiplicationDrill final : public DrillWindow {
 
  private:
   // The sheet's controls while the window is open.
-  struct SheetControls {
-    std::array<platform::Label*, kProblems> multiplicands{};        // Label1(i)
-    std::array<platform::Label*, kProblems> multipliers{};          // Label2(i)
-    std::array<platform::MultiLineBox*, kProblems> productBoxes{};  // Text1(i)
-    std::array<platform::Label*, kProblems> corrections{};          // Label14(i), red
-    platform::Label* hint = nullptr;                                // Label3
+  struct Controls {
+    std::array<platform::Label*, kProblems> multiplicands{};
+    std::array<platform::Label*, kProblems> multipliers{};
+    std::array<platform::MultiLineBox*, kProblems> productBoxes{};
+    std::array<platform::Label*, kProblems> corrections{};  // the correct products, in red
+    platform::Label* hint = nullptr;
   };
 
   VerticalMultiplicationSheet sheet_;
-  SheetControls controls_;
+  Controls controls_;
 };
 
 }  // namespace drills

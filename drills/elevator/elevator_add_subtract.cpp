@@ -22,13 +22,13 @@ ElevatorAddSubtractDrill::ElevatorAddSubtractDrill(std::function<void()> showMen
     : DrillWindow(ElevatorAddSubtractFrame(), std::move(showMenu)) {}
 
 void ElevatorAddSubtractDrill::BuildSheet(platform::FormWidget* window) {
-  sheet_.title = AddElevatorTitle(window, "エレベーターたし算、ひき算");
-  sheet_.instruction = AddElevatorInstruction(window);
-  sheet_.elevators[0] = AddElevator(window, LeftElevator());
-  sheet_.elevators[1] = AddElevator(window, RightElevator());
-  for (std::size_t n = 0; n < sheet_.elevators.size(); ++n) {
+  controls_.title = AddElevatorTitle(window, "エレベーターたし算、ひき算");
+  controls_.instruction = AddElevatorInstruction(window);
+  controls_.elevators[0] = AddElevator(window, LeftElevator());
+  controls_.elevators[1] = AddElevator(window, RightElevator());
+  for (std::size_t n = 0; n < controls_.elevators.size(); ++n) {
     for (int s = 1; s <= kElevatorSteps; ++s) {
-      sheet_.elevators[n].answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
+      controls_.elevators[n].answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
           QStringLiteral("%1の%2段目")
               .arg(n == 0 ? QStringLiteral("左") : QStringLiteral("右"))
               .arg(s));
@@ -36,22 +36,20 @@ void ElevatorAddSubtractDrill::BuildSheet(platform::FormWidget* window) {
   }
 }
 
-void ElevatorAddSubtractDrill::ForgetSheet() { sheet_ = {}; }
-
 platform::Label* ElevatorAddSubtractDrill::TopNumberLabel(int elevator) const {
-  return sheet_.elevators.at(Element(elevator)).topNumber;
+  return controls_.elevators.at(Element(elevator)).topNumber;
 }
 platform::Label* ElevatorAddSubtractDrill::OperandLabel(int elevator, int step) const {
-  return sheet_.elevators.at(Element(elevator)).operands.at(Element(step - 1));
+  return controls_.elevators.at(Element(elevator)).operands.at(Element(step - 1));
 }
 platform::Label* ElevatorAddSubtractDrill::SignLabel(int elevator, int step) const {
-  return sheet_.elevators.at(Element(elevator)).signs.at(Element(step - 1));
+  return controls_.elevators.at(Element(elevator)).signs.at(Element(step - 1));
 }
 platform::MultiLineBox* ElevatorAddSubtractDrill::AnswerBox(int k) const {
-  return sheet_.elevators.at(Element(k / kSteps)).answerBoxes.at(Element(k % kSteps));
+  return controls_.elevators.at(Element(k / kSteps)).answerBoxes.at(Element(k % kSteps));
 }
 platform::Label* ElevatorAddSubtractDrill::CorrectionLabel(int k) const {
-  return sheet_.elevators.at(Element(k / kSteps)).corrections.at(Element(k % kSteps));
+  return controls_.elevators.at(Element(k / kSteps)).corrections.at(Element(k % kSteps));
 }
 
 ElevatorOperation ElevatorAddSubtractDrill::SelectedOperation() const {
@@ -60,7 +58,7 @@ ElevatorOperation ElevatorAddSubtractDrill::SelectedOperation() const {
 
 void ElevatorAddSubtractDrill::StartBody() {
   // Empty the numbers, then the boxes and corrections; the score label keeps the last score.
-  for (const ElevatorControls& e : sheet_.elevators) {
+  for (const ElevatorControls& e : controls_.elevators) {
     e.topNumber->SetCaption({});
     for (platform::Label* operand : e.operands) operand->SetCaption({});
   }
@@ -69,11 +67,12 @@ void ElevatorAddSubtractDrill::StartBody() {
     CorrectionLabel(k)->SetCaption({});
   }
 
-  const AddSubtractShown shown = StartAddSubtract(Sheet, SelectedOperation(), SelectedLevel());
+  const AddSubtractShown shown = StartAddSubtract(sheet_, SelectedOperation(), SelectedLevel());
   const QString sign = QString::fromUtf8(shown.sign);
-  for (std::size_t e = 0; e < sheet_.elevators.size(); ++e) {
-    const ElevatorControls& c = sheet_.elevators[e];
-    const std::size_t first = e * (kSteps + 1);  // Label1(0 .. 6), then Label1(7 .. 13)
+  for (std::size_t e = 0; e < controls_.elevators.size(); ++e) {
+    const ElevatorControls& c = controls_.elevators[e];
+    // The shown numbers are the left elevator's seven, then the right one's.
+    const std::size_t first = e * (kSteps + 1);
     c.topNumber->SetCaption(Text(shown.numbers[first]));
     for (std::size_t s = 0; s < Element(kSteps); ++s) {
       c.signs[s]->SetCaption(sign);
@@ -86,7 +85,7 @@ std::int16_t ElevatorAddSubtractDrill::GradeBody() {
   std::array<std::string, kBoxes> boxes;
   for (int k = 0; k < kBoxes; ++k) boxes[Element(k)] = platform::BoxUtf8(AnswerBox(k));
 
-  const AddSubtractGrading grading = GradeAddSubtract(Sheet, SelectedOperation(), boxes);
+  const AddSubtractGrading grading = GradeAddSubtract(sheet_, SelectedOperation(), boxes);
   for (int k = 0; k < kBoxes; ++k) {
     CorrectionLabel(k)->SetCaption(QString::fromStdString(grading.corrections[Element(k)]));
   }

@@ -20,7 +20,7 @@ class ElevatorAddSubtractDrill final : public DrillWindow {
 
   // The window-level fields (Operands, TopNumbers, CorrectAnswers, PupilAnswers, Counter): the
   // last sheet, kept while the window is closed.
-  AddSubtractSheet Sheet;
+  const AddSubtractSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed; elevator 0 is the left one ---
   platform::Label* TopNumberLabel(int elevator) const;
@@ -29,24 +29,27 @@ class ElevatorAddSubtractDrill final : public DrillWindow {
   // Answer box k (0 to 11): step k % 6 + 1 of elevator k / 6; its red correction shares k.
   platform::MultiLineBox* AnswerBox(int k) const;
   platform::Label* CorrectionLabel(int k) const;
-  platform::Label* TitleLabel() const { return sheet_.title; }
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }
+  platform::Label* TitleLabel() const { return controls_.title; }
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;
 
  private:
   ElevatorOperation SelectedOperation() const;
 
-  struct SheetControls {
+  // The sheet's controls while the window is open.
+  struct Controls {
     platform::Label* title = nullptr;
     platform::Label* instruction = nullptr;
     std::array<ElevatorControls, 2> elevators{};
   };
-  SheetControls sheet_;
+
+  AddSubtractSheet sheet_;
+  Controls controls_;
 };
 
 }  // namespace drills

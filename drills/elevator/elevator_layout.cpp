@@ -82,7 +82,7 @@ Look NumberLook(platform::Font font) {
 }
 Look AnswerBoxLook(platform::Font font) { return {.font = font, .align = Qt::AlignRight}; }
 Look CorrectionLook() {
-  return {.font = Gothic(9), .face = platform::kWhite, .text = platform::kRed};
+  return {.font = Gothic(9), .face = platform::kWhite, .text = platform::kCorrectionColour};
 }
 
 void AddRule(QWidget* window, int index, int x1, int x2, int y) {

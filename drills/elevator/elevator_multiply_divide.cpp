@@ -54,11 +54,11 @@ ElevatorMultiplyDivideDrill::ElevatorMultiplyDivideDrill(std::function<void()> s
     : DrillWindow(ElevatorMultiplyDivideFrame(), std::move(showMenu)) {}
 
 void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
-  sheet_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
-  sheet_.instruction = AddElevatorInstruction(window);
-  sheet_.column = AddElevator(window, MultiplicationElevator());
+  controls_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
+  controls_.instruction = AddElevatorInstruction(window);
+  controls_.column = AddElevator(window, MultiplicationElevator());
   for (int s = 1; s <= kElevatorSteps; ++s) {
-    sheet_.column.answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
+    controls_.column.answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
         QStringLiteral("かけ算の%1段目").arg(s));
   }
 
@@ -66,27 +66,27 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
   const platform::Look bracket{.font = Gothic(18), .face = platform::kWhite};
   const platform::Look box = AnswerBoxLook(Gothic(14.25));
   const platform::Look correction = CorrectionLook();
-  sheet_.dividend = platform::AddLabel(window, platform::ArrayName("Label1", Fields::kDividend),
-                                       {kNumberLeft, RowTop(0), 1455, 375}, {}, number);
+  controls_.dividend = platform::AddLabel(window, platform::ArrayName("Label1", Fields::kDividend),
+                                          {kNumberLeft, RowTop(0), 1455, 375}, {}, number);
   for (int r = 0; r < kRows; ++r) {
     const std::size_t u = Element(r);
-    sheet_.divisors[u] =
+    controls_.divisors[u] =
         platform::AddLabel(window, platform::ArrayName("Label1", Fields::kFirstDivisor + r),
                            {kDivisorLeft, RowTop(r), 375, 375}, {}, number);
-    sheet_.brackets[u] = platform::AddLabel(window, platform::ArrayName("Label2", kBracketIndex[u]),
-                                            {kBracketLeft, RowTop(r), 255, r == 6 ? 495 : 375},
-                                            QStringLiteral("）"), bracket);
+    controls_.brackets[u] = platform::AddLabel(
+        window, platform::ArrayName("Label2", kBracketIndex[u]),
+        {kBracketLeft, RowTop(r), 255, r == 6 ? 495 : 375}, QStringLiteral("）"), bracket);
     if (r > 0) {  // rows 1 to 7 hold the quotients of the rows above
       const int k = kColumnBoxes + r - 1;
-      sheet_.quotientBoxes[u - 1] = platform::AddMultiLineBox(
+      controls_.quotientBoxes[u - 1] = platform::AddMultiLineBox(
           window, platform::ArrayName("Text1", k), {kNumberLeft, RowTop(r), 1455, 345}, box);
-      sheet_.quotientBoxes[u - 1]->setAccessibleName(QStringLiteral("わり算の%1段目").arg(r));
-      sheet_.quotientCorrections[u - 1] = platform::AddLabel(
+      controls_.quotientBoxes[u - 1]->setAccessibleName(QStringLiteral("わり算の%1段目").arg(r));
+      controls_.quotientCorrections[u - 1] = platform::AddLabel(
           window, platform::ArrayName("Label9", k),
           {kCorrectionLeft, kQuotientCorrectionTop[u - 1], 975, 255}, {}, correction);
     }
   }
-  sheet_.finalQuotient =
+  controls_.finalQuotient =
       platform::AddLabel(window, platform::ArrayName("Label1", Fields::kFinalQuotient),
                          kFinalQuotientPlace, {}, number);
   for (int r = 0; r < kRows; ++r) {
@@ -94,27 +94,25 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
   }
 }
 
-void ElevatorMultiplyDivideDrill::ForgetSheet() { sheet_ = {}; }
-
 platform::Label* ElevatorMultiplyDivideDrill::MultiplierLabel(int step) const {
-  return sheet_.column.operands.at(Element(step - 1));
+  return controls_.column.operands.at(Element(step - 1));
 }
 platform::Label* ElevatorMultiplyDivideDrill::SignLabel(int step) const {
-  return sheet_.column.signs.at(Element(step - 1));
+  return controls_.column.signs.at(Element(step - 1));
 }
 platform::Label* ElevatorMultiplyDivideDrill::DivisorLabel(int row) const {
-  return sheet_.divisors.at(Element(row));
+  return controls_.divisors.at(Element(row));
 }
 platform::Label* ElevatorMultiplyDivideDrill::BracketLabel(int row) const {
-  return sheet_.brackets.at(Element(row));
+  return controls_.brackets.at(Element(row));
 }
 platform::MultiLineBox* ElevatorMultiplyDivideDrill::AnswerBox(int k) const {
-  return k < kColumnBoxes ? sheet_.column.answerBoxes.at(Element(k))
-                          : sheet_.quotientBoxes.at(Element(k - kColumnBoxes));
+  return k < kColumnBoxes ? controls_.column.answerBoxes.at(Element(k))
+                          : controls_.quotientBoxes.at(Element(k - kColumnBoxes));
 }
 platform::Label* ElevatorMultiplyDivideDrill::CorrectionLabel(int k) const {
-  return k < kColumnBoxes ? sheet_.column.corrections.at(Element(k))
-                          : sheet_.quotientCorrections.at(Element(k - kColumnBoxes));
+  return k < kColumnBoxes ? controls_.column.corrections.at(Element(k))
+                          : controls_.quotientCorrections.at(Element(k - kColumnBoxes));
 }
 
 platform::Label* ElevatorMultiplyDivideDrill::NumberLabel(int k) const {
@@ -134,17 +132,17 @@ void ElevatorMultiplyDivideDrill::StartBody() {
   }
 
   const int level = SelectedLevel();
-  sheet_.instruction->SetCaption(QString::fromUtf8(MultiplyDivideInstruction(level)));
-  StartMultiplyDivide(Sheet, level);
+  controls_.instruction->SetCaption(QString::fromUtf8(MultiplyDivideInstruction(level)));
+  StartMultiplyDivide(sheet_, level);
   for (int k = 0; k < Fields::kShown; ++k)
-    NumberLabel(k)->SetCaption(Text(Sheet.Operands[Element(k)]));
+    NumberLabel(k)->SetCaption(Text(sheet_.Operands[Element(k)]));
 }
 
 std::int16_t ElevatorMultiplyDivideDrill::GradeBody() {
   std::array<std::string, kBoxes> boxes;
   for (int k = 0; k < kBoxes; ++k) boxes[Element(k)] = platform::BoxUtf8(AnswerBox(k));
 
-  const MultiplyDivideGrading grading = GradeMultiplyDivide(Sheet, boxes);
+  const MultiplyDivideGrading grading = GradeMultiplyDivide(sheet_, boxes);
   for (int k = 0; k < kBoxes; ++k) {
     CorrectionLabel(k)->SetCaption(QString::fromStdString(grading.corrections[Element(k)]));
   }

@@ -22,34 +22,35 @@ class ElevatorMultiplyDivideDrill final : public DrillWindow {
 
   // The window-level fields (Operands, CorrectAnswers, PupilAnswers, Counter): the last sheet,
   // kept while the window is closed.
-  MultiplyDivideSheet Sheet;
+  const MultiplyDivideSheet& Sheet() const { return sheet_; }
 
   // --- sheet controls, nullptr while the window is closed ---
-  platform::Label* StartNumberLabel() const { return sheet_.column.topNumber; }  // Label1(0)
-  platform::Label* MultiplierLabel(int step) const;                   // step 1 to 6: Label1(1 .. 6)
-  platform::Label* SignLabel(int step) const;                         // "×", Label2(0 .. 5)
-  platform::Label* DividendLabel() const { return sheet_.dividend; }  // Label1(7)
-  platform::Label* DivisorLabel(int row) const;                       // row 0 to 7: Label1(8 .. 15)
-  platform::Label* BracketLabel(int row) const;                       // "）"
-  platform::Label* FinalQuotientLabel() const { return sheet_.finalQuotient; }  // Label1(16)
+  platform::Label* StartNumberLabel() const { return controls_.column.topNumber; }
+  platform::Label* MultiplierLabel(int step) const;  // step 1 to 6
+  platform::Label* SignLabel(int step) const;        // "×"
+  platform::Label* DividendLabel() const { return controls_.dividend; }
+  platform::Label* DivisorLabel(int row) const;  // row 0 to 7
+  platform::Label* BracketLabel(int row) const;  // "）"
+  platform::Label* FinalQuotientLabel() const { return controls_.finalQuotient; }
   // Answer boxes 0 to 5 are the column's products, 6 to 12 the ladder's quotients (the number
   // of rows 1 to 7); each one's red correction shares its index.
   platform::MultiLineBox* AnswerBox(int k) const;
   platform::Label* CorrectionLabel(int k) const;
-  platform::Label* TitleLabel() const { return sheet_.title; }
-  platform::Label* InstructionLabel() const override { return sheet_.instruction; }
+  platform::Label* TitleLabel() const { return controls_.title; }
+  platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
   void BuildSheet(platform::FormWidget* window) override;
-  void ForgetSheet() override;
+  void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;
 
  private:
-  // Every number of the sheet, Label1(0 .. 16) in the order of Operands.
+  // Number k (0 to 16) of the sheet, in the order of Operands.
   platform::Label* NumberLabel(int k) const;
 
-  struct SheetControls {
+  // The sheet's controls while the window is open.
+  struct Controls {
     platform::Label* title = nullptr;
     platform::Label* instruction = nullptr;
     ElevatorControls column{};
@@ -60,7 +61,9 @@ class ElevatorMultiplyDivideDrill final : public DrillWindow {
     std::array<platform::Label*, kLadderRows - 1> quotientCorrections{};
     platform::Label* finalQuotient = nullptr;
   };
-  SheetControls sheet_;
+
+  MultiplyDivideSheet sheet_;
+  Controls controls_;
 };
 
 }  // namespace drills

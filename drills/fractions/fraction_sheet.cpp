@@ -1,6 +1,7 @@
 #include "drills/fractions/fraction_sheet.h"
 
 #include <utility>
+#include <vector>
 
 #include "drills/common/box_names.h"
 #include "platform/look.h"
@@ -22,34 +23,93 @@ const QString FractionSheetDrill::kImproperInstruction =
 const QString FractionSheetDrill::kMixedInstruction =
     QString::fromUtf8("答え は 帯分数 とします。");
 
+// What the addition and subtraction sheets draw differently, in twips; every other place, size,
+// text and look the two share.
+struct FractionSheetLayout {
+  const char* title;
+  // Every problem's operator: its text, font and alignment, and its left edge in the wide rows and
+  // in the narrow rows 2 and 4.
+  const char* sign;
+  platform::Font signFont;
+  Qt::Alignment signAlign;
+  int signLeft;
+  int narrowSignLeft;
+  // The whole parts of the left and the right operand.
+  int leftWholeLeft;
+  int rightWholeLeft;
+  Qt::Alignment rightWholeAlign;
+  // The pupil's whole box, then the numerator and denominator boxes and the bar between them,
+  // from the boxes' left edge to barRight.
+  int wholeBoxWidth;
+  int fractionBoxLeft;
+  int denominatorBoxDrop;  // the denominator box's top below the row top
+  int barRight;
+  // The red corrected numerator and denominator.
+  int correctionLeft;
+  Qt::Alignment correctionAlign;
+  // The pale green labels under the answer boxes (index, left, top); nothing reads or writes them.
+  struct Place {
+    int index, left, top;
+  };
+  std::vector<Place> paleLabels;
+};
+
 namespace {
 
-const QColor kPaleGreen = platform::Rgb(192, 255, 192);
-const QColor kBlue = platform::Rgb(0, 0, 255);
+const QColor kPaleGreen(192, 255, 192);
+const QColor kBlue(0, 0, 255);
+
+const FractionSheetLayout& AdditionSheet() {
+  static const FractionSheetLayout layout{
+      .title = "５年生 の たし算 （分数）",
+      .sign = "＋",
+      .signFont = Gothic(14.25, true),
+      .signAlign = Qt::AlignRight,
+      .signLeft = 1320,
+      .narrowSignLeft = 1440,
+      .leftWholeLeft = 240,
+      .rightWholeLeft = 1680,
+      .rightWholeAlign = Qt::AlignRight,
+      .wholeBoxWidth = 375,
+      .fractionBoxLeft = 3840,
+      .denominatorBoxDrop = 360,
+      .barRight = 4680,
+      .correctionLeft = 5520,
+      .correctionAlign = Qt::AlignLeft,
+      .paleLabels = {{1, 3840, 2760}, {4, 3840, 5040}, {6, 3840, 6360}, {8, 3960, 7680}},
+  };
+  return layout;
+}
+
+const FractionSheetLayout& SubtractionSheet() {
+  static const FractionSheetLayout layout{
+      .title = "５年生 の ひき算 （分数）",
+      .sign = "－",
+      .signFont = Gothic(14.25, false),
+      .signAlign = Qt::AlignLeft,
+      .signLeft = 1320,
+      .narrowSignLeft = 1320,
+      .leftWholeLeft = 360,
+      .rightWholeLeft = 1800,
+      .rightWholeAlign = Qt::AlignLeft,
+      .wholeBoxWidth = 495,
+      .fractionBoxLeft = 3960,
+      .denominatorBoxDrop = 480,
+      .barRight = 4800,
+      .correctionLeft = 5640,
+      .correctionAlign = Qt::AlignRight,
+      .paleLabels = {{8, 3960, 7680}},
+  };
+  return layout;
+}
 
 // The sign labels of problems 0 to 4: the operator and the equals sign.
 constexpr std::array<int, 5> kOperatorIndex = {0, 2, 4, 8, 10};
 constexpr std::array<int, 5> kEqualsIndex = {1, 3, 5, 9, 11};
 
-// An operand's look: Gothic 12 bold on white.
-Look OperandLook(Qt::Alignment align) {
-  Look look;
-  look.font = Gothic(12);
-  look.face = platform::kWhite;
-  look.align = align;
-  return look;
-}
-
-Look RedLook(Qt::Alignment align, bool autoSize) {
-  Look look;
-  look.font = Gothic(9.75);
-  look.face = platform::kWhite;
-  look.text = platform::kRed;
-  look.align = align;
-  look.autoSize = autoSize;
-  look.wrap = false;
-  return look;
-}
+// The operands and the pupil's boxes, Gothic 12 bold on white; the red corrections.
+const platform::Font kOperandFont = Gothic(12);
+const platform::Font kCorrectionFont = Gothic(9.75);
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -57,7 +117,8 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 FractionSheetDrill::FractionSheetDrill(const FrameLayout& layout, Kind kind,
                                        std::function<void()> showMenu)
-    : DrillWindow(layout, std::move(showMenu)), kind_(kind) {}
+    : DrillWindow(layout, std::move(showMenu)),
+      sheetLayout_(kind == Kind::Addition ? AdditionSheet() : SubtractionSheet()) {}
 
 void FractionSheetDrill::BuildSheet(platform::FormWidget* window) {
   BuildTitleAndInstruction(window);
@@ -69,117 +130,101 @@ void FractionSheetDrill::BuildSheet(platform::FormWidget* window) {
 }
 
 void FractionSheetDrill::BuildTitleAndInstruction(QWidget* w) {
-  Look title;
-  title.font = Mincho(12);
-  title.face = platform::kWhite;
-  const char* titleText =
-      kind_ == Kind::Addition ? "５年生 の たし算 （分数）" : "５年生 の ひき算 （分数）";
-  AddLabel(w, ArrayName("Label6", 6), {480, 120, 3615, 255}, QString::fromUtf8(titleText), title);
+  const Look title{.font = Mincho(12), .face = platform::kWhite};
+  AddLabel(w, ArrayName("Label6", 6), {480, 120, 3615, 255}, QString::fromUtf8(sheetLayout_.title),
+           title);
 
-  Look instruction;
-  instruction.font = Gothic(9.75);
-  instruction.face = platform::kWhite;
-  instruction.text = kBlue;
-  instruction.border = true;
+  const Look instruction{
+      .font = Gothic(9.75), .face = platform::kWhite, .text = kBlue, .border = true};
   controls_.instruction = AddLabel(w, QStringLiteral("Label11"), {240, 1200, 3855, 615},
                                    kDesignInstruction, instruction);
 }
 
 void FractionSheetDrill::BuildOperands(QWidget* w, int k) {
-  const bool subtraction = kind_ == Kind::Subtraction;
+  const FractionSheetLayout& s = sheetLayout_;
   const int y = kRowTop[k];
   const int j = 2 * k;
   const int wholeTop = (k == 1 || k == 2) ? y + 240 : y + 120;
-  const Look left = OperandLook(Qt::AlignLeft);
-  const Look right = OperandLook(Qt::AlignRight);
+  const Look left{.font = kOperandFont, .face = platform::kWhite, .align = Qt::AlignLeft};
+  const Look right{.font = kOperandFont, .face = platform::kWhite, .align = Qt::AlignRight};
+  const Look rightWhole{.font = kOperandFont, .face = platform::kWhite, .align = s.rightWholeAlign};
 
   // Left operand: whole part, numerator over bar over denominator.
   controls_.operandWholes[j] =
-      AddLabel(w, ArrayName("Label10", j), {subtraction ? 360 : 240, wholeTop, 255, 375}, {}, left);
+      AddLabel(w, ArrayName("Label10", j), {s.leftWholeLeft, wholeTop, 255, 375}, {}, left);
   controls_.operandNumerators[j] =
       AddLabel(w, ArrayName("Label1", j), {480, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j), 600, y + 360, 1320, y + 360, platform::kBlack);
   controls_.operandDenominators[j] =
       AddLabel(w, ArrayName("Label2", j), {480, y + 480, 735, 255}, {}, right);
 
-  // The operator: "＋" right-aligned in bold, or "－" left-aligned in regular.
+  // The operator, narrower in rows 2 and 4.
   const bool narrow = (k == 2 || k == 4);
-  Look sign;
-  sign.font = Gothic(14.25, !subtraction);
-  sign.face = platform::kWhite;
-  sign.align = subtraction ? Qt::AlignLeft : Qt::AlignRight;
-  const int signLeft = (!subtraction && narrow) ? 1440 : 1320;
-  AddLabel(w, ArrayName("Label6", kOperatorIndex[k]), {signLeft, y + 240, narrow ? 255 : 375, 255},
-           QString::fromUtf8(subtraction ? "－" : "＋"), sign);
+  const Look sign{.font = s.signFont, .face = platform::kWhite, .align = s.signAlign};
+  AddLabel(w, ArrayName("Label6", kOperatorIndex[k]),
+           {narrow ? s.narrowSignLeft : s.signLeft, y + 240, narrow ? 255 : 375, 255},
+           QString::fromUtf8(s.sign), sign);
 
   // Right operand.
-  controls_.operandWholes[j + 1] =
-      AddLabel(w, ArrayName("Label10", j + 1), {subtraction ? 1800 : 1680, wholeTop, 255, 375}, {},
-               subtraction ? left : right);
+  controls_.operandWholes[j + 1] = AddLabel(w, ArrayName("Label10", j + 1),
+                                            {s.rightWholeLeft, wholeTop, 255, 375}, {}, rightWhole);
   controls_.operandNumerators[j + 1] =
       AddLabel(w, ArrayName("Label1", j + 1), {1920, y, 735, 255}, {}, right);
   AddLine(w, ArrayName("Line1", j + 1), 2040, y + 360, 2760, y + 360, platform::kBlack);
   controls_.operandDenominators[j + 1] =
       AddLabel(w, ArrayName("Label2", j + 1), {1920, y + 480, 735, 255}, {}, right);
 
-  Look equals;
-  equals.font = Gothic(14.25, false);
-  equals.face = platform::kWhite;
+  const Look equals{.font = Gothic(14.25, false), .face = platform::kWhite};
   AddLabel(w, ArrayName("Label6", kEqualsIndex[k]), {2880, y + 240, k <= 1 ? 375 : 255, 255},
            QString::fromUtf8("＝"), equals);
 }
 
 void FractionSheetDrill::BuildAnswer(QWidget* w, int k) {
-  const bool subtraction = kind_ == Kind::Subtraction;
+  const FractionSheetLayout& s = sheetLayout_;
   const int y = kRowTop[k];
   const int j = 2 * k;
-  const Look box = OperandLook(Qt::AlignRight);
+  const Look box{.font = kOperandFont, .face = platform::kWhite, .align = Qt::AlignRight};
 
   // The pupil's whole part, numerator over bar over denominator.
   controls_.wholeBoxes[k] =
-      AddMultiLineBox(w, ArrayName("Text2", k), {3360, y + 240, subtraction ? 495 : 375, 375}, box);
-  const int boxLeft = subtraction ? 3960 : 3840;
+      AddMultiLineBox(w, ArrayName("Text2", k), {3360, y + 240, s.wholeBoxWidth, 375}, box);
   controls_.fractionBoxes[j] =
-      AddMultiLineBox(w, ArrayName("Text1", j), {boxLeft, y, 735, 345}, box);
+      AddMultiLineBox(w, ArrayName("Text1", j), {s.fractionBoxLeft, y, 735, 345}, box);
   controls_.fractionBoxes[j + 1] = AddMultiLineBox(
-      w, ArrayName("Text1", j + 1), {boxLeft, subtraction ? y + 480 : y + 360, 735, 345}, box);
+      w, ArrayName("Text1", j + 1), {s.fractionBoxLeft, y + s.denominatorBoxDrop, 735, 345}, box);
   controls_.wholeBoxes[k]->setAccessibleName(ProblemPartName(k, QStringLiteral("整数部分")));
   controls_.fractionBoxes[j]->setAccessibleName(ProblemPartName(k, QStringLiteral("分子")));
   controls_.fractionBoxes[j + 1]->setAccessibleName(ProblemPartName(k, QStringLiteral("分母")));
   static const std::array<std::pair<const char*, int>, 5> kAnswerBar = {
       {{"Line1", 10}, {"Line1", 11}, {"Line2", 0}, {"Line2", 1}, {"Line3", 0}}};
-  AddLine(w, ArrayName(kAnswerBar[k].first, kAnswerBar[k].second), boxLeft, y + 360,
-          subtraction ? 4800 : 4680, y + 360, platform::kBlack);
+  AddLine(w, ArrayName(kAnswerBar[k].first, kAnswerBar[k].second), s.fractionBoxLeft, y + 360,
+          s.barRight, y + 360, platform::kBlack);
 
-  // The red correct whole part, numerator and denominator.
-  Look whole = RedLook(Qt::AlignLeft, false);
-  platform::Twips wholeAt{5040, y + 240, 255, 375};
-  if (k == 3) {
-    whole.font = Mincho(9.75);
-    wholeAt.width = 345;
-    wholeAt.height = 480;
-  }
-  controls_.correctWholes[k] = AddLabel(w, ArrayName("Label3", k), wholeAt, {}, whole);
-  const Look fraction = RedLook(subtraction ? Qt::AlignRight : Qt::AlignLeft, true);
-  const int redLeft = subtraction ? 5640 : 5520;
+  // The red correct whole part, numerator and denominator; row 3's whole is larger, in Mincho.
+  const bool largeWhole = k == 3;
+  const Look whole{.font = largeWhole ? Mincho(9.75) : kCorrectionFont,
+                   .face = platform::kWhite,
+                   .text = platform::kCorrectionColour,
+                   .align = Qt::AlignLeft,
+                   .wrap = false};
+  controls_.correctWholes[k] =
+      AddLabel(w, ArrayName("Label3", k),
+               {5040, y + 240, largeWhole ? 345 : 255, largeWhole ? 480 : 375}, {}, whole);
+  const Look fraction{.font = kCorrectionFont,
+                      .face = platform::kWhite,
+                      .text = platform::kCorrectionColour,
+                      .align = s.correctionAlign,
+                      .autoSize = true,
+                      .wrap = false};
   controls_.correctFractions[j] =
-      AddLabel(w, ArrayName("Label9", j), {redLeft, y, 0, 0}, {}, fraction);
+      AddLabel(w, ArrayName("Label9", j), {s.correctionLeft, y, 0, 0}, {}, fraction);
   controls_.correctFractions[j + 1] =
-      AddLabel(w, ArrayName("Label9", j + 1), {redLeft, y + 480, 0, 0}, {}, fraction);
+      AddLabel(w, ArrayName("Label9", j + 1), {s.correctionLeft, y + 480, 0, 0}, {}, fraction);
 }
 
 void FractionSheetDrill::BuildDecorations(QWidget* w) {
-  // Pale green labels under the answer boxes; nothing reads or writes them.
-  Look pale;
-  pale.face = kPaleGreen;
-  pale.autoSize = true;
-  struct Place {
-    int index, left, top;
-  };
-  static const std::array<Place, 4> kAddition = {
-      {{1, 3840, 2760}, {4, 3840, 5040}, {6, 3840, 6360}, {8, 3960, 7680}}};
-  for (const Place& p : kAddition) {
-    if (kind_ == Kind::Subtraction && p.index != 8) continue;
+  const Look pale{.face = kPaleGreen, .autoSize = true};
+  for (const FractionSheetLayout::Place& p : sheetLayout_.paleLabels) {
     AddLabel(w, ArrayName("Label8", p.index), {p.left, p.top, 0, 0}, {}, pale);
   }
 }

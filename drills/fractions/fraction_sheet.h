@@ -15,6 +15,9 @@
 
 namespace drills {
 
+// The places and looks in which the addition and subtraction sheets differ.
+struct FractionSheetLayout;
+
 class FractionSheetDrill : public DrillWindow {
  public:
   // Row tops of problems 0 to 4, in twips.
@@ -38,7 +41,7 @@ class FractionSheetDrill : public DrillWindow {
   platform::Label* CorrectDenominatorLabel(int k) const {
     return controls_.correctFractions[2 * k + 1];
   }
-  // The instruction (Label11); the frame writes no opening text into it.
+  // The instruction; the frame writes no opening text into it.
   platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
@@ -66,19 +69,19 @@ class FractionSheetDrill : public DrillWindow {
   void BuildDecorations(QWidget* w);
 
   // The sheet's controls while the window is open.
-  struct SheetControls {
-    std::array<platform::Label*, kFractionOperands> operandNumerators{};     // Label1(j)
-    std::array<platform::Label*, kFractionOperands> operandDenominators{};   // Label2(j)
-    std::array<platform::Label*, kFractionOperands> operandWholes{};         // Label10(j)
-    std::array<platform::MultiLineBox*, kFractionProblems> wholeBoxes{};     // Text2(k)
-    std::array<platform::MultiLineBox*, kFractionOperands> fractionBoxes{};  // Text1(j)
-    std::array<platform::Label*, kFractionProblems> correctWholes{};         // Label3(k)
-    std::array<platform::Label*, kFractionOperands> correctFractions{};      // Label9(j)
-    platform::Label* instruction = nullptr;                                  // Label11
+  struct Controls {
+    std::array<platform::Label*, kFractionOperands> operandNumerators{};
+    std::array<platform::Label*, kFractionOperands> operandDenominators{};
+    std::array<platform::Label*, kFractionOperands> operandWholes{};
+    std::array<platform::MultiLineBox*, kFractionProblems> wholeBoxes{};
+    std::array<platform::MultiLineBox*, kFractionOperands> fractionBoxes{};
+    std::array<platform::Label*, kFractionProblems> correctWholes{};
+    std::array<platform::Label*, kFractionOperands> correctFractions{};
+    platform::Label* instruction = nullptr;
   };
 
-  Kind kind_;
-  SheetControls controls_;
+  const FractionSheetLayout& sheetLayout_;  // chosen by the kind, once
+  Controls controls_;
 };
 
 }  // namespace drills

@@ -77,27 +77,19 @@ FractionToDecimalDrill::FractionToDecimalDrill(std::function<void()> showMenu)
     : DrillWindow(FractionToDecimalFrame(), std::move(showMenu)) {}
 
 void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
-  Look title;
-  title.font = Mincho(12);
-  title.face = platform::kWhite;
+  const Look title{.font = Mincho(12), .face = platform::kWhite};
   AddLabel(w, ArrayName("Label6", 14), {480, 120, 3615, 255},
            QString::fromUtf8("５年生   分数から小数"), title);
 
-  Look heading;
-  heading.font = Mincho(9.75);
-  heading.face = platform::kWhite;
-  heading.autoSize = true;
-  heading.wrap = false;
+  const Look heading{
+      .font = Mincho(9.75), .face = platform::kWhite, .autoSize = true, .wrap = false};
   AddLabel(w, ArrayName("Label7", 0), {120, 1200, 0, 0},
            QString::fromUtf8("１）　分数を小数におきかえてこたえを  ますにいれてください。"),
            heading);
   AddLabel(w, ArrayName("Label7", 1), {240, 6960, 0, 0},
            QString::fromUtf8("2)　応用問題  こたえ を  ますにいれてください。"), heading);
 
-  Look operand;
-  operand.font = Gothic(12);
-  operand.face = platform::kWhite;
-  operand.align = Qt::AlignRight;
+  const Look operand{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignRight};
   for (int i = 0; i < kDecimalFractions; ++i) {
     const FractionPlace& f = kFractionPlaces[i];
     const int width = i == 7 ? 855 : 735;
@@ -107,30 +99,23 @@ void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
     controls_.denominators[i] =
         AddLabel(w, ArrayName("Label2", i), {f.x, f.y + 480, width, 255}, {}, operand);
   }
-  Look whole = operand;
-  whole.align = Qt::AlignLeft;
+  const Look whole{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignLeft};
   controls_.wholes[0] = AddLabel(w, ArrayName("Label3", 0), {480, 5160, 255, 375}, {}, whole);
   controls_.wholes[1] = AddLabel(w, ArrayName("Label3", 1), {3600, 5160, 255, 375}, {}, whole);
 
-  Look sign;
-  sign.font = Gothic(14.25, false);
-  sign.face = platform::kWhite;
+  const Look sign{.font = Gothic(14.25, false), .face = platform::kWhite};
   for (int s = 0; s < static_cast<int>(kSigns.size()); ++s) {
     const bool wide = s <= 3 || s == 8 || s == 9;
     AddLabel(w, ArrayName("Label6", s), {kSigns[s].x, kSigns[s].y, wide ? 375 : 255, 255},
              QString::fromUtf8(kSigns[s].caption), sign);
   }
 
-  Look box;
-  box.font = Gothic(12);
-  box.face = platform::kWhite;
-  box.align = Qt::AlignRight;
-  Look red;
-  red.font = Gothic(9.75);
-  red.face = platform::kWhite;
-  red.text = platform::kRed;
-  red.autoSize = true;
-  red.wrap = false;
+  const Look box{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignRight};
+  const Look red{.font = Gothic(9.75),
+                 .face = platform::kWhite,
+                 .text = platform::kCorrectionColour,
+                 .autoSize = true,
+                 .wrap = false};
   for (int j = 0; j < kDecimalBoxes; ++j) {
     const BoxPlace& b = kBoxPlaces[j];
     controls_.answerBoxes[j] = AddTextBox(w, ArrayName("Text1", j), {b.x, b.y, b.width, 345}, box);
@@ -141,9 +126,7 @@ void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
     controls_.corrections[j] = AddLabel(w, ArrayName("Label8", j), {b.redX, b.redY, 0, 0}, {}, red);
   }
 
-  Look applied;
-  applied.font = Gothic(9.75);
-  applied.face = platform::kWhite;
+  const Look applied{.font = Gothic(9.75), .face = platform::kWhite};
   controls_.appliedProblem =
       AddLabel(w, ArrayName("Label16", 0), {480, 7320, 5775, 855}, {}, applied);
 }

@@ -37,17 +37,17 @@ class FractionToDecimalDrill final : public DrillWindow {
 
  private:
   // The sheet's controls while the window is open.
-  struct SheetControls {
-    std::array<platform::Label*, kDecimalFractions> numerators{};    // Label1(i)
-    std::array<platform::Label*, kDecimalFractions> denominators{};  // Label2(i)
-    std::array<platform::Label*, 2> wholes{};                        // Label3(n)
-    std::array<QLineEdit*, kDecimalBoxes> answerBoxes{};             // Text1(j)
-    std::array<platform::Label*, kDecimalBoxes> corrections{};       // Label8(j)
-    platform::Label* appliedProblem = nullptr;                       // Label16(0)
+  struct Controls {
+    std::array<platform::Label*, kDecimalFractions> numerators{};
+    std::array<platform::Label*, kDecimalFractions> denominators{};
+    std::array<platform::Label*, 2> wholes{};
+    std::array<QLineEdit*, kDecimalBoxes> answerBoxes{};
+    std::array<platform::Label*, kDecimalBoxes> corrections{};
+    platform::Label* appliedProblem = nullptr;
   };
 
   FractionToDecimalSheet sheet_;
-  SheetControls controls_;
+  Controls controls_;
 };
 
 }  // namespace drills

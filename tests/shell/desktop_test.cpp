@@ -87,6 +87,9 @@ struct SystemText {
 // windows' faces stay light and every text in the system's text colour is written in black.
 TEST_F(Desktop, WindowsKeepTheirDesignedColoursUnderADarkTheme) {
   QApplication::setPalette(DarkPalette());
+  // The test main set the first style before the application existed, so the application does
+  // not own it and setting another one leaves it behind.
+  const std::unique_ptr<QStyle> first(QApplication::style());
   platform::InstallProgramStyle();
   OpenEveryWindow();
 

@@ -686,98 +686,68 @@ TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FramePlacesTest, ::testing::ValuesIn(Drills()),
                          test_support::DrillName);
 
-// A sample of the sheet header: the month box, the name caption, the name box and the rules.
-struct HeaderPlaces {
-  DrillKind drill;
-  const char* month;
-  Twips monthAt;
-  const char* nameCaption;
-  Twips nameCaptionAt;
-  const char* nameBox;
-  Twips nameBoxAt;
-  std::vector<std::pair<const char*, int>> lines;  // name, y
-  int linesEnd;
-};
+// The one control of that name in the window: a sheet control of the same name would hide it.
+template <typename T>
+T* OnlyOne(const DrillWindow& drill, const char* name) {
+  const QList<T*> found = drill.Widget()->findChildren<T*>(QString::fromUtf8(name));
+  EXPECT_EQ(found.size(), 1) << name;
+  return found.isEmpty() ? nullptr : found.front();
+}
 
+// Each real window draws its frame's header: the month, day and name boxes, their captions and
+// the red rules, at the places, in the faces and with the texts of its layout.
 TEST(SheetHeader, StandsWhereEachWindowHasIt) {
-  const HeaderPlaces cases[] = {
-      {DrillKind::FractionAddition,
-       "Text11(0)",
-       {840, 600, 495, 375},
-       "Label8(9)",
-       {4080, 600, 855, 375},
-       "Text11(2)",
-       {5040, 600, 2055, 375},
-       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
-       7320},
-      {DrillKind::VerticalMultiplication,
-       "Text11(0)",
-       {840, 600, 495, 375},
-       "Label8",
-       {4080, 600, 855, 375},
-       "Text11(2)",
-       {5040, 600, 2055, 375},
-       {{"Line1(2)", 480}, {"Line1(3)", 1080}},
-       7320},
-      {DrillKind::LongDivision,
-       "Text11(6)",
-       {840, 600, 495, 360},
-       "Label7(3)",
-       {4080, 600, 615, 255},
-       "Text11(5)",
-       {4800, 600, 2055, 375},
-       {{"Line1(1)", 480}, {"Line1(2)", 1080}},
-       7320},
-      {DrillKind::OrderOfOperations,
-       "Text11(0)",
-       {840, 600, 495, 375},
-       "Label8",
-       {4080, 600, 855, 375},
-       "Text11(2)",
-       {5040, 600, 2055, 375},
-       {{"Line1(1)", 480}, {"Line1(0)", 1080}},
-       7320},
-      {DrillKind::FractionToDecimal,
-       "Text11(0)",
-       {600, 600, 495, 375},
-       "Label8(13)",
-       {3840, 600, 855, 375},
-       "Text11(2)",
-       {4800, 600, 2055, 375},
-       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
-       7080},
-      {DrillKind::ElevatorMultiplyDivide,
-       "Text11(0)",
-       {3360, 120, 495, 375},
-       "Label8",
-       {5400, 120, 735, 375},
-       "Text11(2)",
-       {6120, 120, 1695, 375},
-       {{"Line1(2)", 600}},
-       7320},
-  };
-  for (const HeaderPlaces& c : cases) {
-    std::unique_ptr<DrillWindow> drill = EntryOf(c.drill).make([] {});
+  for (const DrillEntry& entry : Drills()) {
+    std::unique_ptr<DrillWindow> drill = entry.make([] {});
     drill->Show();
-    SCOPED_TRACE(drill->Layout().identity.name);
-    ExpectAt(*drill, c.month, c.monthAt);
-    ExpectAt(*drill, c.nameCaption, c.nameCaptionAt);
-    ExpectAt(*drill, c.nameBox, c.nameBoxAt);
-    EXPECT_EQ(Find<QLabel>(*drill, c.nameCaption)->text(), "名前");
-    EXPECT_EQ(Find<QLineEdit>(*drill, c.month)->alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignHCenter);
-    EXPECT_EQ(Find<QLineEdit>(*drill, c.nameBox)->alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignLeft);
-    for (const auto& [name, y] : c.lines) {
-      SCOPED_TRACE(name);
-      const auto* line = Find<platform::Decoration>(*drill, name);
+    SCOPED_TRACE(entry.name);
+    const SheetHeaderLayout& header = drill->Layout().header;
+
+    // Month and day centre their text, the name aligns left.
+    ASSERT_EQ(header.boxes.size(), 3u);
+    EXPECT_TRUE(header.boxes[0].centred);
+    EXPECT_TRUE(header.boxes[1].centred);
+    EXPECT_FALSE(header.boxes[2].centred);
+    for (std::size_t i = 0; i < header.boxes.size(); ++i) {
+      const HeaderTextBox& b = header.boxes[i];
+      SCOPED_TRACE(b.name);
+      const auto* box = OnlyOne<QLineEdit>(*drill, b.name);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box, drill->HeaderBox(static_cast<int>(i)));
+      ExpectAt(*drill, b.name, b.at);
+      EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask,
+                b.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+      EXPECT_EQ(QFontInfo(box->font()).family(), platform::FamilyName(b.font.typeface));
+      EXPECT_DOUBLE_EQ(box->font().pointSizeF(), b.font.points);
+      EXPECT_EQ(box->font().bold(), b.font.bold);
+    }
+
+    const std::vector<std::string> captions = {"月", "日", "名前"};
+    ASSERT_EQ(header.captions.size(), captions.size());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+      const HeaderCaption& c = header.captions[i];
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(c.caption, captions[i]);
+      const auto* label = OnlyOne<QLabel>(*drill, c.name);
+      ASSERT_NE(label, nullptr);
+      ExpectAt(*drill, c.name, c.at);
+      EXPECT_EQ(label->text().toStdString(), captions[i]);
+      EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    ASSERT_FALSE(header.lines.empty());
+    for (const HeaderLine& l : header.lines) {
+      SCOPED_TRACE(l.name);
+      const auto* line = OnlyOne<platform::Decoration>(*drill, l.name);
       ASSERT_NE(line, nullptr);
       EXPECT_EQ(line->Colour(), QColor(255, 0, 0));
-      // The line's widget spares 2 pixels on every side of the line.
+      // Every rule starts at the sheet's left margin; the line's widget spares 2 pixels on every
+      // side of the line.
+      EXPECT_EQ(l.x1, 120);
       const QRect g = line->geometry();
-      EXPECT_NEAR(g.top() + 2, platform::TwipsToPixels(y), 1);
-      EXPECT_NEAR(g.left() + 2, platform::TwipsToPixels(120), 1);
-      EXPECT_NEAR(g.right() - 2, platform::TwipsToPixels(c.linesEnd), 1);
+      EXPECT_NEAR(g.top() + 2, platform::TwipsToPixels(l.y), 1);
+      EXPECT_NEAR(g.left() + 2, platform::TwipsToPixels(l.x1), 1);
+      EXPECT_NEAR(g.right() - 2, platform::TwipsToPixels(l.x2), 1);
     }
   }
 }

@@ -181,7 +181,7 @@ TEST_F(ElevatorAddSubtractTest, EnterInABoxBreaksTheLineBeforeTheNumber) {
   EXPECT_EQ(platform::BoxUtf8(drill().AnswerBox(1)), "\r\n28");
   Grade();
   EXPECT_EQ(ScoreText(), QStringLiteral("8  てん "));
-  EXPECT_EQ(drill().Sheet.PupilAnswers[1], 0.0);
+  EXPECT_EQ(drill().Sheet().PupilAnswers[1], 0.0);
 }
 
 TEST_F(ElevatorAddSubtractTest, AStartEmptiesTheSheetAndKeepsTheLastScore) {
@@ -243,8 +243,8 @@ TEST_F(ElevatorAddSubtractTest, AfterReopeningGradingWorksOnTheLastSheet) {
   for (int k = 0; k < ElevatorAddSubtractDrill::kBoxes; ++k) {
     EXPECT_TRUE(Caption(drill().CorrectionLabel(k)).isEmpty()) << k;
   }
-  EXPECT_EQ(drill().Sheet.Operands[0], 10001);
-  EXPECT_EQ(drill().Sheet.TopNumbers[7], 120000);
+  EXPECT_EQ(drill().Sheet().Operands[0], 10001);
+  EXPECT_EQ(drill().Sheet().TopNumbers[7], 120000);
 
   // Graded as addition now, the kept operands give 2N to 7N.
   Grade();
