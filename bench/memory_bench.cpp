@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_harness.h"
+#include "drills/drill_list.h"
 #include "platform/controls.h"
 #include "platform/look.h"
 #include "shell/program.h"
@@ -32,8 +33,8 @@ void Settle() { bench::Settle(3); }
 
 // One cycle: every drill window opened, drawn once, then closed by its close box.
 void OpenAndCloseEveryDrill(shell::Program& program) {
-  for (int n = 2; n <= 12; ++n) {
-    platform::WindowObject& drill = program.Drill(n);
+  for (const drills::DrillEntry& entry : drills::Drills()) {
+    platform::WindowObject& drill = program.Drill(entry.kind);
     drill.Show();
     drill.Widget()->repaint();
     QCoreApplication::processEvents();

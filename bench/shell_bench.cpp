@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/bench_harness.h"
+#include "drills/drill_list.h"
 #include "platform/look.h"
 #include "platform/seams.h"
 #include "shell/picture_show.h"
@@ -66,9 +67,9 @@ int Child(const std::string& mode) {
     const long before = StatusKiB("VmHWM");
     program.ShowMenu();
     Paint(program.Menu().Widget());
-    for (int n = 2; n <= 12; ++n) {
-      program.Drill(n).Show();
-      Paint(program.Drill(n).Widget());
+    for (const drills::DrillEntry& entry : drills::Drills()) {
+      program.Drill(entry.kind).Show();
+      Paint(program.Drill(entry.kind).Widget());
     }
     std::printf("%ld %ld %ld\n", before, StatusKiB("VmHWM"), StatusKiB("VmRSS"));
     std::fflush(stdout);
@@ -224,8 +225,8 @@ void BM_PressPrintServerSilent(benchmark::State& state) {
   state.counters["second_press_worst_ms"] = Worst(second);
 }
 
-void BM_OpenDrill(benchmark::State& state) {
-  Open(state, program->Drill(static_cast<int>(state.range(0))));
+void BM_OpenDrill(benchmark::State& state, drills::DrillKind kind) {
+  Open(state, program->Drill(kind));
 }
 
 void BM_PeakMemoryAllWindowsOpen(benchmark::State& state) {
@@ -256,11 +257,17 @@ BENCHMARK(BM_PressPrintServerSilent)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDrill)
-    ->DenseRange(2, 12)
-    ->Iterations(30)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// BM_OpenDrill/FractionAddition and on, one a drill.
+const bool openDrillRegistered = [] {
+  for (const drills::DrillEntry& entry : drills::Drills()) {
+    benchmark::RegisterBenchmark((std::string("BM_OpenDrill/") + entry.name).c_str(), BM_OpenDrill,
+                                 entry.kind)
+        ->Iterations(30)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 BENCHMARK(BM_PeakMemoryAllWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ struct Row {
 };
 
 const std::array<Row, MainMenu::kDrillRows>& Rows() {
-  static const std::array<Row, MainMenu::kDrillRows> rows = {{
+  static const auto rows = std::to_array<Row>({
       {1320, 1215, 255, 5175, 375, Rgb(255, 0, 255)},
       {1800, 1215, 255, 5175, 375, Rgb(0, 0, 192)},
       {2280, 1335, 255, 6015, 615, Rgb(0, 0, 0)},
@@ -40,14 +40,15 @@ const std::array<Row, MainMenu::kDrillRows>& Rows() {
       {5520, 1335, 255, 5895, 375, Rgb(255, 0, 255)},
       {6000, 975, 375, 5895, 615, std::nullopt},
       {6600, 1335, 375, 5895, 375, Rgb(255, 0, 0)},
-  }};
+  });
+  static_assert(rows.size() == MainMenu::kDrillRows, "one row a drill");
   return rows;
 }
 
 }  // namespace
 
-MainMenu::MainMenu(std::function<void(int)> openDrill, std::function<void()> openGuide,
-                   std::function<void()> quitProgram)
+MainMenu::MainMenu(std::function<void(drills::DrillKind)> openDrill,
+                   std::function<void()> openGuide, std::function<void()> quitProgram)
     : openDrill_(std::move(openDrill)),
       openGuide_(std::move(openGuide)),
       quitProgram_(std::move(quitProgram)) {}
@@ -67,7 +68,7 @@ const QString& MainMenu::WelcomeText() {
 }
 
 const QString& MainMenu::Title(int k) {
-  static const std::array<QString, kDrillRows> titles = {
+  static const std::array titles = {
       QStringLiteral("分数のたし算"),
       QStringLiteral("分数のひき算"),
       QStringLiteral("小数の かけ算"),
@@ -80,11 +81,12 @@ const QString& MainMenu::Title(int k) {
       QStringLiteral("百ます応用問題"),
       QStringLiteral("エレベーター    かけ算、わり算"),
   };
+  static_assert(titles.size() == kDrillRows, "one title a drill");
   return titles[static_cast<size_t>(k)];
 }
 
 const QString& MainMenu::Description(int k) {
-  static const std::array<QString, kDrillRows> descriptions = {
+  static const std::array descriptions = {
       QStringLiteral("分数は小数と同じように１より小さい量をあらわします。仮分数から、  "
                      "帯分数へとレベルをあげてください。くりあがりをりかいしてね！"),
       QStringLiteral("分数は小数と同じように１より小さい量をあらわします。仮分数から、  "
@@ -114,6 +116,7 @@ const QString& MainMenu::Description(int k) {
       QStringLiteral("６だんのエレベーター式かけ算、わり算。 計算 けっこういきついよ  "
                      "くりかえしチャレンジして、タイムをあげよう！"),
   };
+  static_assert(descriptions.size() == kDrillRows, "one description a drill");
   return descriptions[static_cast<size_t>(k)];
 }
 
@@ -210,8 +213,8 @@ void MainMenu::Unloaded() {
 }
 
 void MainMenu::OpenMenuEntry(int index) {
-  if (index >= 0 && index < kDrillRows) {
-    openDrill_(index);  // window index + 2
+  if (const std::optional<drills::DrillKind> drill = drills::DrillAtMenuRow(index)) {
+    openDrill_(*drill);
   } else if (index == kGuideButton) {
     openGuide_();
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "drills/drill_list.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "shell/picture_show.h"
@@ -17,12 +18,13 @@ class ShowSurface;
 
 class MainMenu final : public platform::WindowObject {
  public:
-  static constexpr int kDrillRows = 11;    // MenuButton(0) .. MenuButton(10)
-  static constexpr int kGuideButton = 11;  // MenuButton(11)
+  // One row a drill, MenuButton(0) on; the guide's button follows the last row.
+  static constexpr int kDrillRows = static_cast<int>(drills::kDrillCount);
+  static constexpr int kGuideButton = kDrillRows;
 
-  // openDrill(k) shows drill window k + 2 non-modally, openGuide the guide window;
+  // openDrill(kind) shows the drill's window non-modally, openGuide the guide window;
   // quitProgram ends the program.
-  MainMenu(std::function<void(int)> openDrill, std::function<void()> openGuide,
+  MainMenu(std::function<void(drills::DrillKind)> openDrill, std::function<void()> openGuide,
            std::function<void()> quitProgram);
 
   // --- handlers ---
@@ -63,12 +65,12 @@ class MainMenu final : public platform::WindowObject {
  private:
   class Canvas;
 
-  std::function<void(int)> openDrill_;
+  std::function<void(drills::DrillKind)> openDrill_;
   std::function<void()> openGuide_;
   std::function<void()> quitProgram_;
   ShowPacer* showPacer_ = nullptr;
   bool showRunning_ = false;
-  std::array<QPushButton*, 12> menuButtons_{};
+  std::array<QPushButton*, kGuideButton + 1> menuButtons_{};
   QPushButton* printButton_ = nullptr;
   QPushButton* quitButton_ = nullptr;
   platform::Label* welcomeLabel_ = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drills/common/drill_window.h"
+#include "drills/drill_list.h"
 #include "shell/guide_window.h"
 #include "shell/login.h"
 #include "shell/main_menu.h"
@@ -17,8 +18,6 @@ namespace shell {
 
 class Program {
  public:
-  static constexpr int kDrillWindows = 11;  // FractionAdditionDrill .. ElevatorMultiplyDivideDrill
-
   // quitApplication ends the event loop (QCoreApplication::quit by default).
   explicit Program(std::function<void()> quitApplication = {});
   ~Program();
@@ -31,8 +30,8 @@ class Program {
   // Shows the main menu non-modally: created in its design state when it is closed, brought to
   // the front unchanged when it is open.
   void ShowMenu();
-  // Shows drill window k + 2 (k from 0 to 10) the same way.
-  void OpenDrill(int k);
+  // Shows the drill's window the same way.
+  void OpenDrill(drills::DrillKind kind);
   // Shows the guide window the same way.
   void OpenGuide();
   // Ends the program at once: every window goes, the hidden login dialog included, without
@@ -43,8 +42,7 @@ class Program {
   LoginDialog& Login() { return login_; }
   MainMenu& Menu() { return menu_; }
   GuideWindow& Guide() { return guide_; }
-  // Window FormN for n from 2 to 12.
-  drills::DrillWindow& Drill(int n) { return *drills_[static_cast<size_t>(n - 2)]; }
+  drills::DrillWindow& Drill(drills::DrillKind kind) { return *drills_[static_cast<size_t>(kind)]; }
   // Every window object of the run.
   std::vector<platform::WindowObject*> Windows();
 
@@ -54,7 +52,8 @@ class Program {
   LoginDialog login_;
   MainMenu menu_;
   GuideWindow guide_;
-  std::array<std::unique_ptr<drills::DrillWindow>, kDrillWindows> drills_;
+  // One window object a drill, indexed by its kind.
+  std::array<std::unique_ptr<drills::DrillWindow>, drills::kDrillCount> drills_;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/code_points.h"
@@ -184,10 +185,12 @@ TEST_F(MenuTest, ColoursAndFontsAsDesigned) {
 }
 
 TEST_F(MenuTest, EachStartButtonOpensItsWindowOnce) {
-  for (int k = 0; k < 11; ++k) {
+  for (int k = 0; k < shell::MainMenu::kDrillRows; ++k) {
     SCOPED_TRACE(k);
     QTest::mouseClick(menu().MenuButton(k), Qt::LeftButton);
-    drills::DrillWindow& drill = program.Drill(k + 2);
+    const std::optional<drills::DrillKind> kind = drills::DrillAtMenuRow(k);
+    ASSERT_TRUE(kind.has_value());
+    drills::DrillWindow& drill = program.Drill(*kind);
     ASSERT_TRUE(drill.IsVisible());
     EXPECT_EQ(drill.Widget()->objectName(), QStringLiteral("Form%1").arg(k + 2));
   }
@@ -198,7 +201,7 @@ TEST_F(MenuTest, EachStartButtonOpensItsWindowOnce) {
 
 TEST_F(MenuTest, SecondPressOnlyBringsTheOpenWindowToTheFront) {
   QTest::mouseClick(menu().MenuButton(8), Qt::LeftButton);
-  drills::DrillWindow& drill = program.Drill(10);
+  drills::DrillWindow& drill = program.Drill(drills::DrillKind::HundredSquare);
   ASSERT_TRUE(drill.IsVisible());
   QWidget* first = drill.Widget();
   drill.StartDrill();
@@ -240,7 +243,7 @@ TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
 
 TEST_F(MenuTest, ClosedMenuLeavesDrillsWorkingAndTheirCloseButtonBringsItBack) {
   QTest::mouseClick(menu().MenuButton(1), Qt::LeftButton);
-  drills::DrillWindow& drill = program.Drill(3);
+  drills::DrillWindow& drill = program.Drill(drills::DrillKind::FractionSubtraction);
   menu().Widget()->close();
   Settle();
   EXPECT_FALSE(menu().IsOpen());
@@ -277,7 +280,7 @@ TEST_F(MenuTest, WithoutPrinterNothingHappensAndTheProgramGoesOn) {
   EXPECT_EQ(noPrinter.jobs.size(), 1u);
   EXPECT_TRUE(menu().IsVisible());
   QTest::mouseClick(menu().MenuButton(0), Qt::LeftButton);
-  EXPECT_TRUE(program.Drill(2).IsVisible());
+  EXPECT_TRUE(program.Drill(drills::DrillKind::FractionAddition).IsVisible());
 }
 
 }  // namespace

@@ -15,10 +15,14 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "drills/drill_list.h"
 #include "platform/controls.h"
 #include "platform/look.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/drill_names.h"
 
 namespace {
 
@@ -38,9 +42,19 @@ const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kBoardCyan(192, 255, 255);  // the drill windows' colour
 
+// The designed names of every drill window but `except` (none: every one), from the list of the
+// drills.
+std::string EveryDrill(const char* except = "") {
+  std::string names;
+  for (const drills::DrillEntry& entry : drills::Drills()) {
+    const std::string name = entry.frame().identity.name;
+    if (name == except) continue;
+    names += (names.empty() ? "" : " ") + name;
+  }
+  return names;
+}
+
 // Groups of windows by their designed names.
-constexpr const char* kEveryDrill =
-    "Form2 Form3 Form4 Form5 Form6 Form7 Form8 Form9 Form10 Form11 Form12";
 constexpr const char* kSmallClock = "Form2 Form3 Form4 Form5 Form8 Form9 Form12";
 constexpr const char* kLargeClock = "Form6 Form7 Form10 Form11";
 constexpr const char* kLevelGroup = "Form2 Form3 Form4 Form5 Form6 Form7 Form8 Form9 Form10 Form12";
@@ -49,7 +63,7 @@ constexpr const char* kOptionGroup = "Form2 Form3 Form6 Form9 Form10";  // visib
 // One face: in each of the windows, the control paints `face` over its face. A button also
 // writes its caption in `caption`; a text box writes its text in `text`.
 struct Face {
-  const char* windows;
+  std::string windows;
   const char* control;
   QColor face;
   std::optional<Font> caption = std::nullopt;
@@ -87,10 +101,9 @@ std::vector<Face> Faces() {
       {"Form13", "Label4(1)", QColor(128, 255, 255)},
       {"Form13", "Label4(3)", QColor(128, 255, 128)},
       // The drill window's frame.
-      {"Form2 Form3 Form4 Form5 Form6 Form7 Form9 Form10 Form11 Form12", "Command1", kLilac,
-       Mincho(9)},
+      {EveryDrill("Form8"), "Command1", kLilac, Mincho(9)},
       {"Form8", "Command1", kLilac, Mincho(9.75)},
-      {kEveryDrill, "Command2", kLilac},
+      {EveryDrill(), "Command2", kLilac},
       {kLevelGroup, "Frame2", kLilac},
       {kLevelGroup, "Option5", kWhite},
       {kLevelGroup, "Option7", kWhite},
@@ -100,7 +113,7 @@ std::vector<Face> Faces() {
       {"Form10", "Option4", kWhite},
       {kSmallClock, "Label5", kClockPink},
       {kLargeClock, "Label5", kWhite},
-      {kEveryDrill, "Label4", kWhite},
+      {EveryDrill(), "Label4", kWhite},
       {kSmallClock, "Label17", kClockPink},
       {kLargeClock, "Label9", kScoreLilac},
       {"Form2 Form3 Form4 Form5 Form8 Form9 Form12", "Label7(2)", kWhite},
@@ -336,30 +349,53 @@ void ExpectFace(QWidget* control, const Face& f) {
 
 class PaintedFaces : public shell_test::ProgramTest {
  protected:
-  void SetUp() override {
-    for (platform::WindowObject* window : program.Windows()) {
+  // Shows the windows, then checks every face that stands in one of them; returns the designed
+  // names of the windows that the faces name and that are not among them.
+  std::set<std::string> ExpectFacesIn(const std::vector<platform::WindowObject*>& windows) {
+    std::map<QString, QWidget*> shown;
+    for (platform::WindowObject* window : windows) {
       window->Show();
-      windows_[window->Widget()->objectName()] = window->Widget();
+      shown[window->Widget()->objectName()] = window->Widget();
     }
+    std::set<std::string> others;
+    for (const Face& f : Faces()) {
+      for (const QString& name : QString::fromStdString(f.windows).split(QChar(' '))) {
+        const auto window = shown.find(name);
+        if (window == shown.end()) {
+          others.insert(name.toStdString());
+          continue;
+        }
+        SCOPED_TRACE(name.toStdString() + " " + f.control);
+        QWidget* control = window->second->findChild<QWidget*>(QString::fromUtf8(f.control));
+        EXPECT_NE(control, nullptr);
+        if (!control) continue;
+        EXPECT_TRUE(control->isVisible());
+        if (control->isVisible()) ExpectFace(control, f);
+      }
+    }
+    return others;
   }
-  QWidget* Window(const QString& name) { return windows_[name]; }
-
- private:
-  std::map<QString, QWidget*> windows_;
 };
 
-TEST_F(PaintedFaces, EveryControlPaintsItsDesignedFace) {
-  for (const Face& f : Faces()) {
-    for (const QString& name : QString::fromUtf8(f.windows).split(QChar(' '))) {
-      SCOPED_TRACE(name.toStdString() + " " + f.control);
-      QWidget* window = Window(name);
-      ASSERT_NE(window, nullptr);
-      QWidget* control = window->findChild<QWidget*>(QString::fromUtf8(f.control));
-      ASSERT_NE(control, nullptr);
-      ASSERT_TRUE(control->isVisible());
-      ExpectFace(control, f);
-    }
+TEST_F(PaintedFaces, EveryControlOfTheShellPaintsItsDesignedFace) {
+  const std::set<std::string> others =
+      ExpectFacesIn({&program.Splash(), &program.Login(), &program.Menu(), &program.Guide()});
+  // The faces name no window but these and the drill windows, which the test below checks.
+  std::set<std::string> drillWindows;
+  for (const drills::DrillEntry& entry : drills::Drills()) {
+    drillWindows.insert(entry.frame().identity.name);
   }
+  for (const std::string& name : others) EXPECT_TRUE(drillWindows.count(name)) << name;
 }
+
+class DrillPaintedFaces : public PaintedFaces,
+                          public ::testing::WithParamInterface<drills::DrillEntry> {};
+
+TEST_P(DrillPaintedFaces, EveryControlPaintsItsDesignedFace) {
+  ExpectFacesIn({&program.Drill(GetParam().kind)});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDrill, DrillPaintedFaces, ::testing::ValuesIn(drills::Drills()),
+                         test_support::DrillName);
 
 }  // namespace

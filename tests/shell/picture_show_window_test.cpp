@@ -275,8 +275,8 @@ TEST_F(ShowTest, FramesPaintAndClocksCountWhileInputIsDropped) {
   PaintCounter counter(time);
   menu().DrawingSurface()->installEventFilter(&counter);
 
-  program.OpenDrill(0);
-  drills::DrillWindow& drill = program.Drill(2);
+  program.OpenDrill(drills::DrillKind::FractionAddition);
+  drills::DrillWindow& drill = program.Drill(drills::DrillKind::FractionAddition);
   ASSERT_TRUE(drill.IsVisible());
   drill.StartDrill();
   drill.Clock()->setInterval(0);  // due at every frame
@@ -306,7 +306,7 @@ TEST_F(ShowTest, FramesPaintAndClocksCountWhileInputIsDropped) {
   // Then the program answers as before.
   drill.Clock()->setInterval(1000);
   ClickWindowAt(menu().MenuButton(3)->geometry().center());
-  EXPECT_TRUE(program.Drill(5).IsVisible());
+  EXPECT_TRUE(program.Drill(drills::DrillKind::LongDivision).IsVisible());
   QTest::keyClicks(box, "ab");
   EXPECT_EQ(box->text(), QStringLiteral("ab"));
 }

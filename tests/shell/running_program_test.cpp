@@ -112,7 +112,7 @@ TEST(RunningProgramTest, EndsWhenItsLastVisibleWindowGoes) {
        [](RunningProgram& r) -> std::vector<std::function<void()>> {
          return {[&] { r.program().Login().Show(); }, [&] { r.LogIn(); },
                  [&] { r.OpenTheFirstDrill(); }, [&] { r.program().Menu().Widget()->close(); },
-                 [&] { r.program().Drill(2).Widget()->close(); }};
+                 [&] { r.program().Drill(drills::DrillKind::FractionAddition).Widget()->close(); }};
        }},
   };
   for (const Case& c : cases) {
@@ -125,8 +125,8 @@ TEST(RunningProgramTest, EndsWhenItsLastVisibleWindowGoes) {
 TEST(RunningProgramTest, TheClockCountsByItsOwnTimer) {
   shell_test::TemporarySettings settings;
   shell::Program program([] {});
-  program.OpenDrill(0);
-  drills::DrillWindow& drill = program.Drill(2);
+  program.OpenDrill(drills::DrillKind::FractionAddition);
+  drills::DrillWindow& drill = program.Drill(drills::DrillKind::FractionAddition);
   QTest::mouseClick(drill.StartButton(), Qt::LeftButton);
   ASSERT_TRUE(drill.ClockRunning());
   EXPECT_TRUE(

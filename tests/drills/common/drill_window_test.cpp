@@ -19,28 +19,15 @@
 #include <vector>
 
 #include "drills/common/frame_table.h"
-#include "drills/decimals/horizontal.h"
-#include "drills/decimals/long_division.h"
-#include "drills/decimals/order_of_operations.h"
-#include "drills/decimals/vertical_multiplication.h"
-#include "drills/elevator/elevator_add_subtract.h"
-#include "drills/elevator/elevator_multiply_divide.h"
-#include "drills/fractions/fraction_addition.h"
-#include "drills/fractions/fraction_subtraction.h"
-#include "drills/fractions/fraction_to_decimal.h"
-#include "drills/hundred_square/hundred_square.h"
-#include "drills/hundred_square/word_problem_board.h"
+#include "drills/drill_list.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
 #include "tests/support/code_points.h"
+#include "tests/support/drill_names.h"
 #include "tests/support/places.h"
 
 namespace drills {
-
-// Test names and failure messages name the window.
-void PrintTo(const FrameLayout* layout, std::ostream* os) { *os << layout->identity.name; }
-
 namespace {
 
 using platform::Twips;
@@ -89,15 +76,6 @@ class FrameOnlyDrill final : public DrillWindow {
   platform::Label* label3_ = nullptr;
 };
 
-const std::vector<const FrameLayout*>& AllLayouts() {
-  static const std::vector<const FrameLayout*> layouts = {
-      &FractionAdditionFrame(),  &FractionSubtractionFrame(),      &VerticalMultiplicationFrame(),
-      &LongDivisionFrame(),      &HorizontalMultiplyDivideFrame(), &OrderOfOperationsFrame(),
-      &FractionToDecimalFrame(), &ElevatorAddSubtractFrame(),      &HundredSquareFrame(),
-      &WordProblemBoardFrame(),  &ElevatorMultiplyDivideFrame()};
-  return layouts;
-}
-
 template <typename T = QWidget>
 T* Find(const DrillWindow& drill, const char* name) {
   return drill.Widget()->findChild<T*>(QString::fromUtf8(name));
@@ -105,16 +83,26 @@ T* Find(const DrillWindow& drill, const char* name) {
 
 // --- the frame's handlers, in every window ---
 
-class FrameTest : public ::testing::TestWithParam<const FrameLayout*> {
+// Every drill's window stands on the frame data that the list of the drills gives it, so that
+// the frame's tests below, run on that data, hold for the drill's own window.
+TEST(DrillList, EachWindowStandsOnItsFrameData) {
+  for (const DrillEntry& entry : Drills()) {
+    SCOPED_TRACE(entry.name);
+    const std::unique_ptr<DrillWindow> drill = entry.make([] {});
+    EXPECT_EQ(&drill->Layout(), &entry.frame());
+  }
+}
+
+class FrameTest : public ::testing::TestWithParam<DrillEntry> {
  protected:
   void SetUp() override {
-    drill_ = std::make_unique<FrameOnlyDrill>(*GetParam(), [this] { ++menuShown_; });
+    drill_ = std::make_unique<FrameOnlyDrill>(layout(), [this] { ++menuShown_; });
     drill_->Show();
     ASSERT_TRUE(drill_->IsOpen());
   }
   void TearDown() override { drill_.reset(); }
 
-  const FrameLayout& layout() const { return *GetParam(); }
+  const FrameLayout& layout() const { return GetParam().frame(); }
   QString Seconds() const { return drill_->SecondsLabel()->text(); }
   QString ScoreText() const { return drill_->ScoreLabel()->text(); }
   void Ticks(int n) {
@@ -221,7 +209,7 @@ TEST_P(FrameTest, StartEmptiesTheScoreExceptInTheElevatorDrills) {
   EXPECT_EQ(ScoreText(), keeps ? graded : QString());
 }
 
-TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInForm3AndForm8) {
+TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInFractionSubtractionAndFractionToDecimal) {
   const std::string name = layout().identity.name;
   const bool hides = name == "Form3" || name == "Form8";
   drill_->StartDrill();
@@ -359,11 +347,8 @@ TEST_P(FrameTest, OpeningReseedsTheGeneratorButKeepsAScript) {
   platform::ClearRandomScript();
 }
 
-std::string LayoutName(const ::testing::TestParamInfo<const FrameLayout*>& info) {
-  return info.param->identity.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FrameTest, ::testing::ValuesIn(AllLayouts()), LayoutName);
+INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FrameTest, ::testing::ValuesIn(Drills()),
+                         test_support::DrillName);
 
 // --- score texts ---
 
@@ -431,19 +416,17 @@ TEST(OpeningText, CodePointsAreExact) {
 
 TEST(OpeningText, WindowsShowTheirText) {
   struct Case {
-    std::function<std::unique_ptr<DrillWindow>()> make;
+    DrillKind kind;
     const char* text;
   };
-  const auto none = [] {};
   const Case cases[] = {
-      {[&] { return std::make_unique<HorizontalMultiplyDivideDrill>(none); },
-       kOpeningChooseMultiplyDivide},
-      {[&] { return std::make_unique<OrderOfOperationsDrill>(none); }, kOpeningChooseAddSubtract},
-      {[&] { return std::make_unique<HundredSquareDrill>(none); }, kOpeningChooseAddSubtract},
-      {[&] { return std::make_unique<WordProblemBoard>(none); }, kOpeningPressStart},
+      {DrillKind::HorizontalMultiplyDivide, kOpeningChooseMultiplyDivide},
+      {DrillKind::OrderOfOperations, kOpeningChooseAddSubtract},
+      {DrillKind::HundredSquare, kOpeningChooseAddSubtract},
+      {DrillKind::WordProblemBoard, kOpeningPressStart},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<DrillWindow> drill = c.make();
+    std::unique_ptr<DrillWindow> drill = EntryOf(c.kind).make([] {});
     SCOPED_TRACE(drill->Layout().identity.name);
     drill->Show();
     const QLabel* label3 = Find<QLabel>(*drill, "Label3");
@@ -454,21 +437,14 @@ TEST(OpeningText, WindowsShowTheirText) {
 
 // --- places and looks, in the real windows ---
 
-using MakeDrill = std::function<std::unique_ptr<DrillWindow>(std::function<void()>)>;
-
-template <typename Form>
-MakeDrill Maker() {
-  return [](std::function<void()> menu) { return std::make_unique<Form>(std::move(menu)); };
-}
-
 struct Pt {
   int left, top;
 };
 
 // One line a window, as the frame's places are designed (twips).
 struct FramePlaces {
-  const char* name;
-  MakeDrill make;
+  DrillKind drill;
+  const char* name;  // the window's designed name
   Pt start, grade, close, print;
   std::optional<Pt> levelGroup;
   std::optional<Twips> optionGroup;
@@ -480,12 +456,10 @@ struct FramePlaces {
   Pt picture;
 };
 
-void PrintTo(const FramePlaces& places, std::ostream* os) { *os << places.name; }
-
 const std::vector<FramePlaces>& Places() {
   static const std::vector<FramePlaces> places = {
-      {"Form2",
-       Maker<FractionAdditionDrill>(),
+      {DrillKind::FractionAddition,
+       "Form2",
        {8040, 120},
        {6120, 2400},
        {8040, 1440},
@@ -499,8 +473,8 @@ const std::vector<FramePlaces>& Places() {
        {6120, 3000, 1215, 375},
        "Image2(1)",
        {6120, 1080}},
-      {"Form3",
-       Maker<FractionSubtractionDrill>(),
+      {DrillKind::FractionSubtraction,
+       "Form3",
        {8040, 120},
        {6120, 2400},
        {8040, 1440},
@@ -514,8 +488,8 @@ const std::vector<FramePlaces>& Places() {
        {6120, 3000, 1215, 375},
        "Image2(1)",
        {6120, 1080}},
-      {"Form4",
-       Maker<VerticalMultiplicationDrill>(),
+      {DrillKind::VerticalMultiplication,
+       "Form4",
        {8040, 360},
        {8040, 840},
        {8040, 1320},
@@ -529,8 +503,8 @@ const std::vector<FramePlaces>& Places() {
        {5520, 1200, 1455, 375},
        "Image2(1)",
        {4080, 1200}},
-      {"Form5",
-       Maker<LongDivisionDrill>(),
+      {DrillKind::LongDivision,
+       "Form5",
        {7560, 480},
        {7560, 960},
        {7560, 1440},
@@ -544,8 +518,8 @@ const std::vector<FramePlaces>& Places() {
        {6120, 1200, 1095, 375},
        "Image2",
        {4680, 960}},
-      {"Form6",
-       Maker<HorizontalMultiplyDivideDrill>(),
+      {DrillKind::HorizontalMultiplyDivide,
+       "Form6",
        {7680, 720},
        {3480, 7320},
        {7680, 1680},
@@ -559,8 +533,8 @@ const std::vector<FramePlaces>& Places() {
        {4440, 7320, 1095, 495},
        "Image2",
        {5160, 1200}},
-      {"Form7",
-       Maker<OrderOfOperationsDrill>(),
+      {DrillKind::OrderOfOperations,
+       "Form7",
        {7680, 720},
        {3480, 6960},
        {7680, 1680},
@@ -574,8 +548,8 @@ const std::vector<FramePlaces>& Places() {
        {4440, 6960, 1455, 495},
        "Image2",
        {6240, 1080}},
-      {"Form8",
-       Maker<FractionToDecimalDrill>(),
+      {DrillKind::FractionToDecimal,
+       "Form8",
        {7680, 240},
        {7680, 720},
        {7680, 1200},
@@ -589,8 +563,8 @@ const std::vector<FramePlaces>& Places() {
        {7320, 2520, 1215, 495},
        "Image2(1)",
        {6240, 1200}},
-      {"Form9",
-       Maker<ElevatorAddSubtractDrill>(),
+      {DrillKind::ElevatorAddSubtract,
+       "Form9",
        {7200, 720},
        {7200, 1200},
        {7200, 1680},
@@ -604,8 +578,8 @@ const std::vector<FramePlaces>& Places() {
        {5520, 720, 1095, 375},
        "Image2",
        {4080, 720}},
-      {"Form10",
-       Maker<HundredSquareDrill>(),
+      {DrillKind::HundredSquare,
+       "Form10",
        {7680, 720},
        {3480, 6960},
        {7680, 1680},
@@ -619,8 +593,8 @@ const std::vector<FramePlaces>& Places() {
        {4440, 6960, 1095, 495},
        "Image2",
        {5880, 5640}},
-      {"Form11",
-       Maker<WordProblemBoard>(),
+      {DrillKind::WordProblemBoard,
+       "Form11",
        {7680, 840},
        {3480, 6960},
        {7680, 1680},
@@ -634,8 +608,8 @@ const std::vector<FramePlaces>& Places() {
        {4440, 6960, 1215, 495},
        "Image2",
        {5880, 5400}},
-      {"Form12",
-       Maker<ElevatorMultiplyDivideDrill>(),
+      {DrillKind::ElevatorMultiplyDivide,
+       "Form12",
        {7200, 720},
        {7200, 1200},
        {7200, 1680},
@@ -667,11 +641,15 @@ void ExpectAt(const DrillWindow& drill, const char* name, Twips at) {
   EXPECT_NEAR(is.top, at.top, test_support::kPlaceTolerance) << name << " top";
 }
 
-class FramePlacesTest : public ::testing::TestWithParam<FramePlaces> {};
+class FramePlacesTest : public ::testing::TestWithParam<DrillEntry> {};
 
 TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
-  const FramePlaces& p = GetParam();
-  std::unique_ptr<DrillWindow> drill = p.make([] {});
+  const DrillKind kind = GetParam().kind;
+  const auto places = std::find_if(Places().begin(), Places().end(),
+                                   [kind](const FramePlaces& p) { return p.drill == kind; });
+  ASSERT_NE(places, Places().end()) << "no places for this drill";
+  const FramePlaces& p = *places;
+  std::unique_ptr<DrillWindow> drill = GetParam().make([] {});
   drill->Show();
   ASSERT_EQ(drill->Widget()->objectName().toStdString(), p.name);
   const int buttonWidth = std::string(p.name) == "Form8" ? 975 : 855;
@@ -705,12 +683,8 @@ TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
   ExpectAt(*drill, p.pictureName, {p.picture.left, p.picture.top, 1200, 1200});
 }
 
-std::string PlacesName(const ::testing::TestParamInfo<FramePlaces>& info) {
-  return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FramePlacesTest, ::testing::ValuesIn(Places()),
-                         PlacesName);
+INSTANTIATE_TEST_SUITE_P(AllDrillWindows, FramePlacesTest, ::testing::ValuesIn(Drills()),
+                         test_support::DrillName);
 
 // The one control of that name in the window: a sheet control of the same name would hide it.
 template <typename T>
@@ -723,10 +697,10 @@ T* OnlyOne(const DrillWindow& drill, const char* name) {
 // Each real window draws its frame's header: the month, day and name boxes, their captions and
 // the red rules, at the places, in the faces and with the texts of its layout.
 TEST(SheetHeader, StandsWhereEachWindowHasIt) {
-  for (const FramePlaces& p : Places()) {
-    std::unique_ptr<DrillWindow> drill = p.make([] {});
+  for (const DrillEntry& entry : Drills()) {
+    std::unique_ptr<DrillWindow> drill = entry.make([] {});
     drill->Show();
-    SCOPED_TRACE(p.name);
+    SCOPED_TRACE(entry.name);
     const SheetHeaderLayout& header = drill->Layout().header;
 
     // Month and day centre their text, the name aligns left.
@@ -781,7 +755,8 @@ TEST(SheetHeader, StandsWhereEachWindowHasIt) {
 // --- looks ---
 
 TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
-  for (const FrameLayout* layout : AllLayouts()) {
+  for (const DrillEntry& entry : Drills()) {
+    const FrameLayout* layout = &entry.frame();
     SCOPED_TRACE(layout->identity.name);
     FrameOnlyDrill drill(*layout, [] {});
     drill.Show();
