@@ -351,7 +351,7 @@ class ShowAndDrillTest : public ShowTest {
  protected:
   void SetUp() override {
     ShowTest::SetUp();
-    program.OpenDrill(7);
+    program.OpenDrill(drills::DrillKind::ElevatorAddSubtract);
     ASSERT_TRUE(drill().IsVisible());
     option = drill().LevelOption(1)->isChecked() ? drill().LevelOption(2) : drill().LevelOption(1);
     oneLine = drill().Widget()->findChild<QLineEdit*>();
@@ -360,7 +360,7 @@ class ShowAndDrillTest : public ShowTest {
     ASSERT_NE(multiLine, nullptr);
     ASSERT_FALSE(option->isChecked());
   }
-  drills::DrillWindow& drill() { return program.Drill(9); }
+  drills::DrillWindow& drill() { return program.Drill(drills::DrillKind::ElevatorAddSubtract); }
 
   platform::OptionButton* option = nullptr;
   QLineEdit* oneLine = nullptr;
@@ -406,7 +406,7 @@ TEST_F(ShowAndDrillTest, AccessibilityPressesAndEditsDuringTheShowAreRefused) {
   EXPECT_FALSE(option->isChecked());
   EXPECT_EQ(oneLine->text(), QStringLiteral("1"));
   EXPECT_EQ(multiLine->Text(), QStringLiteral("2"));
-  EXPECT_FALSE(program.Drill(2).IsOpen());
+  EXPECT_FALSE(program.Drill(drills::DrillKind::FractionAddition).IsOpen());
   EXPECT_FALSE(program.Guide().IsOpen());
   EXPECT_EQ(quits, 0);
   EXPECT_TRUE(printer.jobs.empty());
@@ -426,7 +426,8 @@ TEST_F(ShowAndDrillTest, AfterTheShowAccessibilityActsAsBefore) {
   EXPECT_EQ(multiLine->Text(), QStringLiteral("956"));
   // A press completes a moment later, as a click by the access key does.
   AccessiblePress(menu().MenuButton(0));
-  EXPECT_TRUE(QTest::qWaitFor([this] { return program.Drill(2).IsVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return program.Drill(drills::DrillKind::FractionAddition).IsVisible(); }, 5000));
   AccessiblePress(drill().CloseButton());
   EXPECT_TRUE(QTest::qWaitFor([this] { return !drill().IsOpen(); }, 5000));
   AccessiblePress(menu().QuitButton());
