@@ -101,9 +101,9 @@ QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QCol
 
 GuideWindow::GuideWindow(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
 
-platform::FormWidget* GuideWindow::Build() {
-  auto* window = new platform::FormWidget(QStringLiteral("Form13"), QStringLiteral("ガイド"), 9780,
-                                          8400, platform::kWhite, Qt::Window);
+platform::WindowWidget* GuideWindow::Build() {
+  auto* window = new platform::WindowWidget(QStringLiteral("Form13"), QStringLiteral("ガイド"),
+                                            9780, 8400, platform::kWhite, Qt::Window);
   Controls& c = controls_;
 
   const Look title{.font = Gothic(12), .face = kPaleGreen};

@@ -128,10 +128,10 @@ const QString& MainMenu::Description(int k) {
   return descriptions[static_cast<size_t>(k)];
 }
 
-platform::FormWidget* MainMenu::Build() {
+platform::WindowWidget* MainMenu::Build() {
   auto* window =
-      new platform::FormWidget(QStringLiteral("Form1"), Caption(), 8595, 7395,
-                               QApplication::palette().color(QPalette::Window), Qt::Window);
+      new platform::WindowWidget(QStringLiteral("Form1"), Caption(), 8595, 7395,
+                                 QApplication::palette().color(QPalette::Window), Qt::Window);
   Controls& c = controls_;
 
   // The sky first, so that it lies behind every other control; then the four small pictures

@@ -63,7 +63,7 @@ class MainMenu final : public platform::WindowObject {
   static const QString& Description(int k);
 
  protected:
-  platform::FormWidget* Build() override;
+  platform::WindowWidget* Build() override;
   void Unloaded() override;
 
  private:

@@ -39,7 +39,7 @@ const QString kDivide = QStringLiteral("÷");
 HorizontalMultiplyDivideDrill::HorizontalMultiplyDivideDrill(std::function<void()> showMenu)
     : DrillWindow(HorizontalMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
+void HorizontalMultiplyDivideDrill::BuildSheet(platform::WindowWidget* window) {
   const Look first{.font = kOperandFont,
                    .face = kFirstOperandGreen,
                    .text = platform::kBlack,

@@ -66,7 +66,7 @@ constexpr std::array<Bracket, 6> kBrackets = {{
 OrderOfOperationsDrill::OrderOfOperationsDrill(std::function<void()> showMenu)
     : DrillWindow(OrderOfOperationsFrame(), std::move(showMenu)) {}
 
-void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
+void OrderOfOperationsDrill::BuildSheet(platform::WindowWidget* window) {
   const Look firstOperand{.font = kFirstFont,
                           .face = platform::kWhite,
                           .text = platform::kBlack,

@@ -54,7 +54,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 VerticalMultiplicationDrill::VerticalMultiplicationDrill(std::function<void()> showMenu)
     : DrillWindow(VerticalMultiplicationFrame(), std::move(showMenu)) {}
 
-void VerticalMultiplicationDrill::BuildSheet(platform::FormWidget* window) {
+void VerticalMultiplicationDrill::BuildSheet(platform::WindowWidget* window) {
   const Look operand{.font = Gothic(12),
                      .face = platform::kSystemWindow,
                      .text = platform::kSystemText,

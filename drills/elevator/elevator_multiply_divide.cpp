@@ -53,7 +53,7 @@ constexpr int kFirstLadderRule = kElevatorSteps;
 ElevatorMultiplyDivideDrill::ElevatorMultiplyDivideDrill(std::function<void()> showMenu)
     : DrillWindow(ElevatorMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
+void ElevatorMultiplyDivideDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
   controls_.instruction = AddElevatorInstruction(window);
   controls_.column = AddElevator(window, MultiplicationElevator());

@@ -52,7 +52,7 @@ class FrameOnlyDrill final : public DrillWindow {
   using DrillWindow::SelectedOption;
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override {
+  void BuildSheet(platform::WindowWidget* window) override {
     if (Layout().behaviour.openingText) {
       label3_ = platform::AddLabel(window, QStringLiteral("Label3"), {240, 1200, 3600, 720},
                                    QStringLiteral("design text"));
