@@ -29,11 +29,11 @@ void BM_BareWindowOpen(benchmark::State& state) {
 
 // At the level the window opens with. A start replaces a sheet just drawn; a grading grades a
 // freshly drawn sheet whose boxes hold an answer each.
-template <class Form>
-bench::DrillRuns<Form> Runs() {
+template <typename Drill>
+bench::DrillRuns<Drill> Runs() {
   return {.fill =
-              [](Form& form) {
-                for (QWidget* w : form.Widget()->template findChildren<QWidget*>()) {
+              [](Drill& drill) {
+                for (QWidget* w : drill.Widget()->template findChildren<QWidget*>()) {
                   if (w->objectName().startsWith(QStringLiteral("Text1(")) ||
                       w->objectName().startsWith(QStringLiteral("Text2("))) {
                     platform::SetBoxText(w, QStringLiteral("12"));
@@ -44,14 +44,14 @@ bench::DrillRuns<Form> Runs() {
           .gradeNewSheet = true};
 }
 
-template <class Form>
+template <typename Drill>
 void BM_Start(benchmark::State& state) {
-  bench::DrillStarts(state, Runs<Form>());
+  bench::DrillStarts(state, Runs<Drill>());
 }
 
-template <class Form>
+template <typename Drill>
 void BM_Grade(benchmark::State& state) {
-  bench::DrillGradings(state, Runs<Form>());
+  bench::DrillGradings(state, Runs<Drill>());
 }
 
 BENCHMARK(BM_BareWindowOpen)->Apply(SingleOperations);

@@ -21,21 +21,21 @@ using bench::Settle;
 
 // Closes the window and lets its controls go, as the event loop would.
 template <typename Board>
-void CloseAndDelete(Board& form) {
-  form.Close();
+void CloseAndDelete(Board& board) {
+  board.Close();
   Settle();
 }
 
-void SelectOption(platform::WindowObject& form, const char* name) {
-  form.Widget()->findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
+void SelectOption(platform::WindowObject& window, const char* name) {
+  window.Widget()->findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
 }
 
 // Every cell holds a text that grading finds wrong.
 template <typename Board>
-void FillWrong(Board& form) {
+void FillWrong(Board& board) {
   for (int r = 0; r < drills::kBoardSize; ++r) {
     for (int c = 0; c < drills::kBoardSize; ++c) {
-      platform::SetBoxText(form.CellBox(r, c), QStringLiteral("1.5"));
+      platform::SetBoxText(board.CellBox(r, c), QStringLiteral("1.5"));
     }
   }
 }
@@ -44,36 +44,36 @@ void FillWrong(Board& form) {
 // start empties and recolours. `options` are chosen first.
 template <typename Board>
 void StartRuns(benchmark::State& state, std::initializer_list<const char*> options) {
-  Board form([] {});
-  form.Show();
-  for (const char* name : options) SelectOption(form, name);
+  Board board([] {});
+  board.Show();
+  for (const char* name : options) SelectOption(board, name);
   for (auto _ : state) {
     state.PauseTiming();
-    form.GradeDrill();
+    board.GradeDrill();
     Settle();
     state.ResumeTiming();
-    form.StartDrill();
+    board.StartDrill();
     Settle();
   }
-  CloseAndDelete(form);
+  CloseAndDelete(board);
 }
 
 // The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
 template <typename Board>
 void GradeRuns(benchmark::State& state, std::initializer_list<const char*> options) {
-  Board form([] {});
-  form.Show();
-  for (const char* name : options) SelectOption(form, name);
-  form.StartDrill();
+  Board board([] {});
+  board.Show();
+  for (const char* name : options) SelectOption(board, name);
+  board.StartDrill();
   for (auto _ : state) {
     state.PauseTiming();
-    FillWrong(form);
+    FillWrong(board);
     Settle();
     state.ResumeTiming();
-    form.GradeDrill();
+    board.GradeDrill();
     Settle();
   }
-  CloseAndDelete(form);
+  CloseAndDelete(board);
 }
 
 // --- reference: a bare window of the same size ---
@@ -103,26 +103,26 @@ void BM_WordProblemOpen(benchmark::State& state) {
 // A click on a cell: new numbers, the sentence in the problem label, the answer stored. The
 // cells are taken in turn, so every template is posed.
 void BM_WordProblemPose(benchmark::State& state) {
-  drills::WordProblemBoard form([] {});
-  form.Show();
-  form.StartDrill();
+  drills::WordProblemBoard board([] {});
+  board.Show();
+  board.StartDrill();
   Settle();
   int cell = 0;
   for (auto _ : state) {
-    QTest::mouseClick(drills::CellLayer::MouseTarget(form.CellBox(cell / 10, cell % 10)),
+    QTest::mouseClick(drills::CellLayer::MouseTarget(board.CellBox(cell / 10, cell % 10)),
                       Qt::LeftButton);
     Settle();
     cell = (cell + 1) % 100;
   }
-  CloseAndDelete(form);
+  CloseAndDelete(board);
 }
 
 // The longest sentence (row 7, column 7, at its largest numbers), which the problem label holds
 // only in a smaller size: the click with the most fitting to do.
 void BM_WordProblemPoseLongest(benchmark::State& state) {
-  drills::WordProblemBoard form([] {});
-  form.Show();
-  form.StartDrill();
+  drills::WordProblemBoard board([] {});
+  board.Show();
+  board.StartDrill();
   Settle();
   const drills::WordProblemTemplate& longest = drills::WordProblemTemplates()[7][7];
   std::vector<float> largest;
@@ -131,11 +131,11 @@ void BM_WordProblemPoseLongest(benchmark::State& state) {
   }
   for (auto _ : state) {
     platform::ScriptRandom(largest);
-    QTest::mouseClick(drills::CellLayer::MouseTarget(form.CellBox(7, 7)), Qt::LeftButton);
+    QTest::mouseClick(drills::CellLayer::MouseTarget(board.CellBox(7, 7)), Qt::LeftButton);
     Settle();
   }
   platform::ClearRandomScript();
-  CloseAndDelete(form);
+  CloseAndDelete(board);
 }
 
 void BM_WordProblemStart(benchmark::State& state) {

@@ -1,14 +1,12 @@
 #pragma once
-// Colours and fonts as the windows are designed: RGB triples, the sixteen-colour palette,
-// and the two Japanese proportional faces.
+// Colours and fonts as the windows are designed: the colours they share, the sixteen-colour
+// palette, and the two Japanese proportional faces.
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace platform {
-
-inline QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 // Colours the windows name again and again.
 inline const QColor kRed = QColor(255, 0, 0);

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-FormWidget::FormWidget(const QString& name, const QString& caption, int clientWidthTwips,
-                       int clientHeightTwips, QColor background, Qt::WindowFlags flags)
+WindowWidget::WindowWidget(const QString& name, const QString& caption, int clientWidthTwips,
+                           int clientHeightTwips, QColor background, Qt::WindowFlags flags)
     : QWidget(nullptr, flags) {
   setObjectName(name);
   setWindowTitle(caption);
@@ -21,14 +21,14 @@ FormWidget::FormWidget(const QString& name, const QString& caption, int clientWi
   resize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
 }
 
-void FormWidget::CentreOnScreen() {
+void WindowWidget::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void FormWidget::closeEvent(QCloseEvent* event) {
+void WindowWidget::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closing();
 }
@@ -44,9 +44,9 @@ void WindowObject::Show() {
     widget_->activateWindow();
     return;
   }
-  FormWidget* w = Build();
+  WindowWidget* w = Build();
   widget_ = w;
-  QObject::connect(w, &FormWidget::closing, w, [this] { Forget(); });
+  QObject::connect(w, &WindowWidget::closing, w, [this] { Forget(); });
   Loaded();
   if (widget_) widget_->show();
 }
@@ -61,7 +61,7 @@ void WindowObject::Hide() {
 
 void WindowObject::Discard() {
   if (!widget_) return;
-  FormWidget* w = widget_;
+  WindowWidget* w = widget_;
   widget_ = nullptr;
   Unloaded();
   w->hide();
@@ -70,7 +70,7 @@ void WindowObject::Discard() {
 
 void WindowObject::Forget() {
   if (!widget_) return;
-  FormWidget* w = widget_;
+  WindowWidget* w = widget_;
   widget_ = nullptr;
   Unloaded();
   w->hide();

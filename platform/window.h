@@ -13,11 +13,11 @@
 namespace platform {
 
 // The top-level widget of a window: caption, background colour and client size in twips.
-class FormWidget : public QWidget {
+class WindowWidget : public QWidget {
   Q_OBJECT
  public:
-  FormWidget(const QString& name, const QString& caption, int clientWidthTwips,
-             int clientHeightTwips, QColor background, Qt::WindowFlags flags = Qt::Window);
+  WindowWidget(const QString& name, const QString& caption, int clientWidthTwips,
+               int clientHeightTwips, QColor background, Qt::WindowFlags flags = Qt::Window);
   // Places the window at the centre of the primary screen.
   void CentreOnScreen();
 
@@ -47,11 +47,11 @@ class WindowObject {
   void Discard();
   bool IsOpen() const { return widget_ != nullptr; }
   bool IsVisible() const { return widget_ && widget_->isVisible(); }
-  FormWidget* Widget() const { return widget_; }
+  WindowWidget* Widget() const { return widget_; }
 
  protected:
   // Builds the top-level widget with every control in its design state.
-  virtual FormWidget* Build() = 0;
+  virtual WindowWidget* Build() = 0;
   // The load handler, run after Build() and before the window is first shown.
   virtual void Loaded() {}
   // The controls are about to go: forget every pointer into them.
@@ -59,7 +59,7 @@ class WindowObject {
 
  private:
   void Forget();
-  QPointer<FormWidget> widget_;
+  QPointer<WindowWidget> widget_;
 };
 
 // Ends the application as soon as none of its top-level windows is visible any more. Calling it

@@ -10,16 +10,15 @@ using platform::Gothic;
 using platform::Look;
 using platform::Twips;
 
-// A catalogue line: a text box (a member of Text2) or a label with a single border (a member
-// of Label4), at x 2640 and 6015 twips wide.
+// A catalogue line: a text box or a label with a single border, at x 2640 and 6015 twips wide.
 struct CatalogueLine {
   enum Kind { Box, Label } kind;
-  int index;  // in Text2 or Label4
+  int index;  // in its object name, among the boxes or the labels
   int top, height;
   const char* text;
 };
 
-// A product-name box Text1(row), at x 120 twips.
+// A product-name box, at x 120 twips.
 struct NameBox {
   int top, width, height;
   double points;
@@ -101,9 +100,9 @@ QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QCol
 
 GuideWindow::GuideWindow(std::function<void()> showMenu) : showMenu_(std::move(showMenu)) {}
 
-platform::FormWidget* GuideWindow::Build() {
-  auto* window = new platform::FormWidget(QStringLiteral("Form13"), QStringLiteral("ガイド"), 9780,
-                                          8400, platform::kWhite, Qt::Window);
+platform::WindowWidget* GuideWindow::Build() {
+  auto* window = new platform::WindowWidget(QStringLiteral("Form13"), QStringLiteral("ガイド"),
+                                            9780, 8400, platform::kWhite, Qt::Window);
   Controls& c = controls_;
 
   const Look title{.font = Gothic(12), .face = kPaleGreen};

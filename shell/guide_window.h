@@ -39,7 +39,7 @@ class GuideWindow final : public platform::WindowObject {
   QWidget* PriceLine(int row) const { return At(controls_.priceLines, row); }
 
  protected:
-  platform::FormWidget* Build() override;
+  platform::WindowWidget* Build() override;
   void Unloaded() override;
 
  private:

@@ -20,10 +20,10 @@ using platform::Twips;
 // screen with its title bar and border: until a window manager has framed it, its client area
 // is centred; once the frame is known (when it shows, moves or becomes active), the whole
 // window is centred once more, and from then on it stays where it is put.
-class LoginWidget final : public platform::FormWidget {
+class LoginWidget final : public platform::WindowWidget {
  public:
   LoginWidget(std::function<void()> onEnter, std::function<void()> onEscape)
-      : platform::FormWidget(
+      : platform::WindowWidget(
             QStringLiteral("frmLogin"), LoginDialog::Caption(), 3750, 1545,
             QApplication::palette().color(QPalette::Window),
             Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -35,11 +35,11 @@ class LoginWidget final : public platform::FormWidget {
  protected:
   // The dialog takes the keyboard when it appears, with the focus in its first box.
   void showEvent(QShowEvent* event) override {
-    platform::FormWidget::showEvent(event);
+    platform::WindowWidget::showEvent(event);
     activateWindow();
   }
   bool event(QEvent* event) override {
-    const bool handled = platform::FormWidget::event(event);
+    const bool handled = platform::WindowWidget::event(event);
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::Move:
@@ -53,7 +53,7 @@ class LoginWidget final : public platform::FormWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->modifiers() & ~(Qt::KeypadModifier)) {
-      platform::FormWidget::keyPressEvent(event);
+      platform::WindowWidget::keyPressEvent(event);
       return;
     }
     switch (event->key()) {
@@ -67,7 +67,7 @@ class LoginWidget final : public platform::FormWidget {
         onEscape_();
         return;
       default:
-        platform::FormWidget::keyPressEvent(event);
+        platform::WindowWidget::keyPressEvent(event);
     }
   }
 
@@ -111,7 +111,7 @@ const QString& LoginDialog::RefusalText() {
   return text;
 }
 
-platform::FormWidget* LoginDialog::Build() {
+platform::WindowWidget* LoginDialog::Build() {
   auto* window = new LoginWidget([this] { ConfirmLogin(); }, [this] { CancelLogin(); });
   Controls& c = controls_;
 

@@ -44,7 +44,7 @@ class LoginDialog final : public platform::WindowObject {
   static const QString& Caption();
 
  protected:
-  platform::FormWidget* Build() override;
+  platform::WindowWidget* Build() override;
   void Unloaded() override;
 
  private:

@@ -13,10 +13,13 @@ namespace {
 
 using platform::Gothic;
 using platform::Look;
-using platform::Rgb;
 using platform::Twips;
 
-const QColor kPink = Rgb(255, 128, 255);
+const QColor kPink(255, 128, 255);
+const QColor kPaleBlue(192, 192, 255);
+const QColor kMagenta(255, 0, 255);
+const QColor kDarkBlue(0, 0, 192);
+const QColor kDarkRed(192, 0, 0);
 
 // One row of the menu: its top, the sizes of its title and description boxes, and the colour
 // of its description (none: the window's text colour).
@@ -29,21 +32,26 @@ struct Row {
 
 const std::array<Row, MainMenu::kDrillRows>& Rows() {
   static const auto rows = std::to_array<Row>({
-      {1320, 1215, 255, 5175, 375, Rgb(255, 0, 255)},
-      {1800, 1215, 255, 5175, 375, Rgb(0, 0, 192)},
-      {2280, 1335, 255, 6015, 615, Rgb(0, 0, 0)},
-      {2880, 1215, 255, 5895, 615, Rgb(192, 0, 0)},
-      {3480, 1335, 375, 5895, 375, Rgb(0, 0, 192)},
-      {3960, 1215, 375, 5895, 615, Rgb(255, 0, 255)},
+      {1320, 1215, 255, 5175, 375, kMagenta},
+      {1800, 1215, 255, 5175, 375, kDarkBlue},
+      {2280, 1335, 255, 6015, 615, platform::kBlack},
+      {2880, 1215, 255, 5895, 615, kDarkRed},
+      {3480, 1335, 375, 5895, 375, kDarkBlue},
+      {3960, 1215, 375, 5895, 615, kMagenta},
       {4560, 1335, 255, 5895, 375, std::nullopt},
       {5040, 1335, 255, 5895, 375, std::nullopt},
-      {5520, 1335, 255, 5895, 375, Rgb(255, 0, 255)},
+      {5520, 1335, 255, 5895, 375, kMagenta},
       {6000, 975, 375, 5895, 615, std::nullopt},
-      {6600, 1335, 375, 5895, 375, Rgb(255, 0, 0)},
+      {6600, 1335, 375, 5895, 375, platform::kRed},
   });
   static_assert(rows.size() == MainMenu::kDrillRows, "one row a drill");
   return rows;
 }
+
+// The last row's title, the longest, is in a smaller face.
+Look TitleLook(int k) { return {.font = Gothic(k == 10 ? 8.25 : 9), .transparent = true}; }
+
+Look DescriptionLook(const Row& row) { return {.text = row.colour, .transparent = true}; }
 
 }  // namespace
 
@@ -120,97 +128,82 @@ const QString& MainMenu::Description(int k) {
   return descriptions[static_cast<size_t>(k)];
 }
 
-platform::FormWidget* MainMenu::Build() {
+platform::WindowWidget* MainMenu::Build() {
   auto* window =
-      new platform::FormWidget(QStringLiteral("Form1"), Caption(), 8595, 7395,
-                               QApplication::palette().color(QPalette::Window), Qt::Window);
+      new platform::WindowWidget(QStringLiteral("Form1"), Caption(), 8595, 7395,
+                                 QApplication::palette().color(QPalette::Window), Qt::Window);
+  Controls& c = controls_;
 
   // The sky first, so that it lies behind every other control; then the four small pictures
   // that only the picture show moves (some of them outside the client area at design).
-  pictures_[0] =
+  c.pictures[0] =
       platform::AddPicture(window, QStringLiteral("Image1"), Twips{0, 0, 9600, 7200},
                            QStringLiteral(":/pictures/sky.svg"), platform::Picture::Fit::Natural);
-  QObject::connect(pictures_[0], &platform::Picture::clicked, window,
+  QObject::connect(c.pictures[0], &platform::Picture::clicked, window,
                    [this] { PlayPictureShow(); });
   // The show draws over the sky and beneath every other control.
-  surface_ = new ShowSurface(window, platform::ToPixels(Twips{0, 0, 9600, 7200}));
-  pictures_[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
-                                      QStringLiteral(":/pictures/aeroplane.svg"));
-  pictures_[2] = platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
-                                      QStringLiteral(":/pictures/shuttle.svg"));
-  pictures_[3] = platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
-                                      QStringLiteral(":/pictures/cars.svg"));
-  pictures_[4] = platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
-                                      QStringLiteral(":/pictures/noentry.svg"));
+  c.surface = new ShowSurface(window, platform::ToPixels(Twips{0, 0, 9600, 7200}));
+  c.pictures[1] = platform::AddPicture(window, QStringLiteral("Image2"), Twips{-465, 905, 480, 480},
+                                       QStringLiteral(":/pictures/aeroplane.svg"));
+  c.pictures[2] =
+      platform::AddPicture(window, QStringLiteral("Image3"), Twips{2790, 7244, 480, 480},
+                           QStringLiteral(":/pictures/shuttle.svg"));
+  c.pictures[3] =
+      platform::AddPicture(window, QStringLiteral("Image4"), Twips{-558, 3360, 480, 480},
+                           QStringLiteral(":/pictures/cars.svg"));
+  c.pictures[4] =
+      platform::AddPicture(window, QStringLiteral("Image5"), Twips{8640, 3480, 480, 480},
+                           QStringLiteral(":/pictures/noentry.svg"));
 
-  Look welcome;
-  welcome.transparent = true;
-  welcomeLabel_ = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
-                                     WelcomeText(), welcome);
+  const Look welcome{.transparent = true};
+  c.welcomeLabel = platform::AddLabel(window, QStringLiteral("Label1"), Twips{120, 120, 4920, 1140},
+                                      WelcomeText(), welcome);
 
   for (int k = 0; k < kDrillRows; ++k) {
     const Row& row = Rows()[static_cast<size_t>(k)];
-    Look title;
-    title.transparent = true;
-    title.font = Gothic(k == 10 ? 8.25 : 9);
-    titleLabels_[static_cast<size_t>(k)] =
-        platform::AddLabel(window, platform::ArrayName("Label2", k),
-                           Twips{1080, row.top, row.titleWidth, row.titleHeight}, Title(k), title);
-    Look description;
-    description.transparent = true;
-    description.text = row.colour;
-    descriptionLabels_[static_cast<size_t>(k)] =
+    c.titleLabels[static_cast<size_t>(k)] = platform::AddLabel(
+        window, platform::ArrayName("Label2", k),
+        Twips{1080, row.top, row.titleWidth, row.titleHeight}, Title(k), TitleLook(k));
+    c.descriptionLabels[static_cast<size_t>(k)] =
         platform::AddLabel(window, platform::ArrayName("Label4", k),
                            Twips{2520, row.top, row.descriptionWidth, row.descriptionHeight},
-                           Description(k), description);
+                           Description(k), DescriptionLook(row));
   }
 
-  Look pinkButton;
-  pinkButton.face = kPink;
-  pinkButton.font = Gothic(8.25);
+  const Look pinkButton{.font = Gothic(8.25), .face = kPink};
   for (int k = 0; k < kDrillRows; ++k) {
-    menuButtons_[static_cast<size_t>(k)] =
+    c.menuButtons[static_cast<size_t>(k)] =
         platform::AddButton(window, platform::ArrayName("Command1", k),
                             Twips{120, Rows()[static_cast<size_t>(k)].top, 855, 255},
                             QStringLiteral("スタート"), pinkButton);
     // A screen reader tells the eleven スタート buttons apart by their rows' titles.
-    menuButtons_[static_cast<size_t>(k)]->setAccessibleDescription(Title(k));
+    c.menuButtons[static_cast<size_t>(k)]->setAccessibleDescription(Title(k));
   }
-  menuButtons_[kGuideButton] =
+  c.menuButtons[kGuideButton] =
       platform::AddButton(window, platform::ArrayName("Command1", kGuideButton),
                           Twips{7440, 240, 855, 375}, QStringLiteral("ガイド"), pinkButton);
   for (int k = 0; k <= kGuideButton; ++k) {
-    QObject::connect(menuButtons_[static_cast<size_t>(k)], &QPushButton::clicked, window,
+    QObject::connect(c.menuButtons[static_cast<size_t>(k)], &QPushButton::clicked, window,
                      [this, k] { OpenMenuEntry(k); });
   }
 
-  Look quitButton;
-  quitButton.face = Rgb(192, 192, 255);
-  quitButton.font = Gothic(9);
-  quitButton_ = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
-                                    QStringLiteral("やめる"), quitButton);
+  const Look quitButton{.font = Gothic(9), .face = kPaleBlue};
+  c.quitButton = platform::AddButton(window, QStringLiteral("Command3"), Twips{5520, 600, 855, 375},
+                                     QStringLiteral("やめる"), quitButton);
   // Quitting destroys this very button: let its click finish first.
   QObject::connect(
-      quitButton_, &QPushButton::clicked, window, [this] { QuitProgram(); }, Qt::QueuedConnection);
+      c.quitButton, &QPushButton::clicked, window, [this] { QuitProgram(); }, Qt::QueuedConnection);
 
-  Look printButton = pinkButton;
-  printButton.font = Gothic(9);
-  printButton_ = platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
-                                     QStringLiteral("印刷"), printButton);
-  QObject::connect(printButton_, &QPushButton::clicked, window, [this] { PrintWindow(); });
+  const Look printButton{.font = Gothic(9), .face = kPink};
+  c.printButton =
+      platform::AddButton(window, QStringLiteral("Command2"), Twips{7440, 840, 855, 300},
+                          QStringLiteral("印刷"), printButton);
+  QObject::connect(c.printButton, &QPushButton::clicked, window, [this] { PrintWindow(); });
 
   return window;
 }
 
-void MainMenu::Unloaded() {
-  menuButtons_ = {};
-  printButton_ = quitButton_ = nullptr;
-  welcomeLabel_ = nullptr;
-  titleLabels_ = {};
-  descriptionLabels_ = {};
-  pictures_ = {};
-  surface_ = nullptr;
-}
+void MainMenu::Unloaded() { controls_ = {}; }
 
 void MainMenu::OpenMenuEntry(int index) {
   if (const std::optional<drills::DrillKind> drill = drills::DrillAtMenuRow(index)) {
@@ -245,15 +238,15 @@ class MainMenu::Canvas final : public ShowCanvas {
     if (p->pos() != at) p->move(at);
   }
   void DrawDot(float x, float y, int colour) override {
-    if (ShowSurface* surface = menu_.surface_) {
+    if (ShowSurface* surface = menu_.DrawingSurface()) {
       surface->DrawDot(ToPixels(x, y) - surface->pos(), platform::PaletteColour(colour));
     }
   }
   void ClearSurface() override {
-    if (ShowSurface* surface = menu_.surface_) surface->Clear();
+    if (ShowSurface* surface = menu_.DrawingSurface()) surface->Clear();
   }
   void WriteText(int x, int y, const std::string& text) override {
-    ShowSurface* surface = menu_.surface_;
+    ShowSurface* surface = menu_.DrawingSurface();
     if (!surface || !menu_.Widget()) return;
     // In the window's own font and text colour.
     surface->WriteText(ToPixels(x, y) - surface->pos(), QString::fromStdString(text),

@@ -39,18 +39,22 @@ class MainMenu final : public platform::WindowObject {
   bool ShowRunning() const { return showRunning_; }
 
   // --- controls, nullptr while the window is closed ---
-  QPushButton* MenuButton(int index) const { return menuButtons_[static_cast<size_t>(index)]; }
-  QPushButton* PrintButton() const { return printButton_; }  // 印刷
-  QPushButton* QuitButton() const { return quitButton_; }    // やめる
-  platform::Label* WelcomeLabel() const { return welcomeLabel_; }
-  platform::Label* TitleLabel(int k) const { return titleLabels_[static_cast<size_t>(k)]; }
-  platform::Label* DescriptionLabel(int k) const {
-    return descriptionLabels_[static_cast<size_t>(k)];
+  QPushButton* MenuButton(int index) const {
+    return controls_.menuButtons[static_cast<size_t>(index)];
   }
-  // Image1 (the sky) to Image5.
-  platform::Picture* MenuPicture(int n) const { return pictures_[static_cast<size_t>(n - 1)]; }
+  QPushButton* PrintButton() const { return controls_.printButton; }  // 印刷
+  QPushButton* QuitButton() const { return controls_.quitButton; }    // やめる
+  platform::Label* WelcomeLabel() const { return controls_.welcomeLabel; }
+  platform::Label* TitleLabel(int k) const { return controls_.titleLabels[static_cast<size_t>(k)]; }
+  platform::Label* DescriptionLabel(int k) const {
+    return controls_.descriptionLabels[static_cast<size_t>(k)];
+  }
+  // Picture n: 1 the sky, 2 to 5 the aeroplane, the shuttle, the cars and the no-entry sign.
+  platform::Picture* MenuPicture(int n) const {
+    return controls_.pictures[static_cast<size_t>(n - 1)];
+  }
   // What the picture show draws on, over the sky.
-  ShowSurface* DrawingSurface() const { return surface_; }
+  ShowSurface* DrawingSurface() const { return controls_.surface; }
 
   // The fixed texts.
   static const QString& Caption();
@@ -59,25 +63,29 @@ class MainMenu final : public platform::WindowObject {
   static const QString& Description(int k);
 
  protected:
-  platform::FormWidget* Build() override;
+  platform::WindowWidget* Build() override;
   void Unloaded() override;
 
  private:
   class Canvas;
+
+  struct Controls {
+    std::array<QPushButton*, kGuideButton + 1> menuButtons{};
+    QPushButton* printButton = nullptr;
+    QPushButton* quitButton = nullptr;
+    platform::Label* welcomeLabel = nullptr;
+    std::array<platform::Label*, kDrillRows> titleLabels{};
+    std::array<platform::Label*, kDrillRows> descriptionLabels{};
+    std::array<platform::Picture*, 5> pictures{};
+    ShowSurface* surface = nullptr;
+  };
 
   std::function<void(drills::DrillKind)> openDrill_;
   std::function<void()> openGuide_;
   std::function<void()> quitProgram_;
   ShowPacer* showPacer_ = nullptr;
   bool showRunning_ = false;
-  std::array<QPushButton*, kGuideButton + 1> menuButtons_{};
-  QPushButton* printButton_ = nullptr;
-  QPushButton* quitButton_ = nullptr;
-  platform::Label* welcomeLabel_ = nullptr;
-  std::array<platform::Label*, kDrillRows> titleLabels_{};
-  std::array<platform::Label*, kDrillRows> descriptionLabels_{};
-  std::array<platform::Picture*, 5> pictures_{};  // Image1 .. Image5
-  ShowSurface* surface_ = nullptr;
+  Controls controls_;
 };
 
 }  // namespace shell

@@ -17,7 +17,7 @@ namespace shell {
 inline constexpr double kShowUnitTwipsAcross = 0.93;
 inline constexpr double kShowUnitTwipsDown = 0.9054545;
 
-// The pictures the show moves, by their image number on the menu (Image2 .. Image5).
+// The pictures the show moves, numbered as the menu numbers its pictures (MenuPicture).
 enum class ShowPicture : int { Aeroplane = 2, Shuttle = 3, Cars = 4, Sign = 5 };
 
 // What the show does to the window.

@@ -35,12 +35,12 @@ bool ProducesACharacter(const QKeyEvent* event) {
 // The splash window's own widget: every key press reaches the window (key preview), and no
 // control takes the focus, so the window itself holds it. It has a fixed dialog's border and no
 // title bar: the border is painted inside the client area's edge.
-class SplashWidget final : public platform::FormWidget {
+class SplashWidget final : public platform::WindowWidget {
  public:
   SplashWidget(std::function<void()> onCharacter)
-      : platform::FormWidget(QStringLiteral("frmSplash"), QString(), 7380, 4245,
-                             QApplication::palette().color(QPalette::Window),
-                             Qt::Tool | Qt::FramelessWindowHint),
+      : platform::WindowWidget(QStringLiteral("frmSplash"), QString(), 7380, 4245,
+                               QApplication::palette().color(QPalette::Window),
+                               Qt::Tool | Qt::FramelessWindowHint),
         onCharacter_(std::move(onCharacter)) {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(size());
@@ -59,14 +59,14 @@ class SplashWidget final : public platform::FormWidget {
       }
       return true;
     }
-    return platform::FormWidget::event(event);
+    return platform::WindowWidget::event(event);
   }
   void paintEvent(QPaintEvent* event) override {
-    platform::FormWidget::paintEvent(event);
+    platform::WindowWidget::paintEvent(event);
     PaintDialogBorder();
   }
   void showEvent(QShowEvent* event) override {
-    platform::FormWidget::showEvent(event);
+    platform::WindowWidget::showEvent(event);
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
   }
@@ -154,7 +154,7 @@ QString SplashWindow::VersionText() {
       .arg(platform::kVersionRevision);
 }
 
-platform::FormWidget* SplashWindow::Build() {
+platform::WindowWidget* SplashWindow::Build() {
   auto* window = new SplashWidget([this] { DismissSplash(); });
   Controls& c = controls_;
 

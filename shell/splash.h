@@ -36,7 +36,7 @@ class SplashWindow final : public platform::WindowObject {
   static QString VersionText();
 
  protected:
-  platform::FormWidget* Build() override;
+  platform::WindowWidget* Build() override;
   void Loaded() override;
   void Unloaded() override;
 

@@ -61,8 +61,8 @@ DrillWindow::~DrillWindow() {
 
 // --- building ---
 
-platform::FormWidget* DrillWindow::Build() {
-  auto* window = new platform::FormWidget(
+platform::WindowWidget* DrillWindow::Build() {
+  auto* window = new platform::WindowWidget(
       Utf8(layout_.identity.name), Utf8(layout_.identity.caption), layout_.identity.clientWidth,
       layout_.identity.clientHeight, kWindowFace);
   BuildFrame(window);
@@ -71,7 +71,7 @@ platform::FormWidget* DrillWindow::Build() {
   return window;
 }
 
-void DrillWindow::BuildFrame(platform::FormWidget* window) {
+void DrillWindow::BuildFrame(platform::WindowWidget* window) {
   // Controls are made in their tab order: the header's name, day and month boxes, the print
   // button, the level group, the option group, then the grade, close and start buttons.
 

@@ -68,7 +68,7 @@ class DrillWindow : public platform::WindowObject {
   int SelectedOption() const;
 
   // The drill's problem controls, built into the window after the frame's own controls.
-  virtual void BuildSheet(platform::FormWidget* window) = 0;
+  virtual void BuildSheet(platform::WindowWidget* window) = 0;
   // The sheet's controls are going: forget every pointer into them.
   virtual void ForgetSheet() = 0;
   // The drill's own start: empty the sheet and draw a new one from the options selected now.
@@ -81,10 +81,10 @@ class DrillWindow : public platform::WindowObject {
   virtual platform::Label* InstructionLabel() const { return nullptr; }
 
  private:
-  platform::FormWidget* Build() final;
+  platform::WindowWidget* Build() final;
   void Loaded() final;
   void Unloaded() final;
-  void BuildFrame(platform::FormWidget* window);
+  void BuildFrame(platform::WindowWidget* window);
   QString ScoreText() const;
 
   const FrameLayout& layout_;

@@ -45,7 +45,7 @@ const QColor kLevelDarkBlue(0, 0, 192);
 // What most windows share: 9-point buttons 855 wide closing with "おわり", a level group with
 // bold captions in the window's text colour, no option group, the small clock with 12-point
 // seconds, the pink score label, no opening text, a start that empties the score and a grading
-// that leaves the grade button, the bear "Image2" and the standard header. Every window sets its
+// that leaves the grade button, the bear and the standard header. Every window sets its
 // own identity and places; each frame below changes only what differs.
 FrameLayout CommonFrame() {
   return {.identity = {},

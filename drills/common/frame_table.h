@@ -13,7 +13,7 @@
 
 namespace drills {
 
-// The opening texts that a drill's instruction label Label3 shows when the window opens.
+// The opening texts that a drill's instruction label shows when the window opens.
 // Choose multiplication or division, then the level, then press start.
 extern const char* const kOpeningChooseMultiplyDivide;
 // Choose addition or subtraction, then the level, then press start.
@@ -28,7 +28,7 @@ struct At {
 };
 
 struct FrameIdentity {
-  const char* name;  // the window's designed name, "Form2"
+  const char* name;  // the window's object name, "Form2"
   const char* caption;
   int clientWidth;  // twips
   int clientHeight;
@@ -38,14 +38,14 @@ struct FrameIdentity {
 struct FrameButtons {
   double points;
   int width;                 // twips
-  At start;                  // Command1 "スタート"
-  At grade;                  // Command3 "さいてん"
-  At close;                  // Command2
-  At print;                  // Command5 "いんさつ"
+  At start;                  // "スタート"
+  At grade;                  // "さいてん"
+  At close;                  // closeCaption
+  At print;                  // "いんさつ"
   const char* closeCaption;  // "おわり" or "やめる"
 };
 
-// The level group Frame2 "レベル", 1215 × 1335, with Option5 to Option7.
+// The level group "レベル", 1215 × 1335, with its three level options.
 struct LevelGroupLayout {
   At at;
   std::optional<QColor> captionColour;  // none: the window's default text colour
@@ -59,9 +59,9 @@ struct OptionPlace {
   platform::Twips at;
 };
 
-// The option group Frame1 "えらんでね": the operation or the answer format.
+// The option group "えらんでね": the operation or the answer format.
 struct OptionGroupLayout {
-  std::vector<OptionPlace> options;  // Option1 ... ; the first is selected at design
+  std::vector<OptionPlace> options;  // the first is selected at design
   platform::Twips at;
   platform::Font optionFont;
   bool visible;
@@ -72,17 +72,17 @@ enum class ClockSize { Small, Large };
 
 struct ClockLayout {
   ClockSize size;
-  At caption;                            // Label5 "タイム"
-  At seconds;                            // Label4, bordered, sized to its text
-  double secondsPoints;                  // Label4's Mincho bold size
-  std::optional<platform::Twips> frame;  // Shape1, red rounded rectangle; none: absent
+  At caption;                            // "タイム"
+  At seconds;                            // bordered, sized to its text
+  double secondsPoints;                  // the seconds' Mincho bold size
+  std::optional<platform::Twips> frame;  // a red rounded rectangle; none: absent
 };
 
-// The score label's look: Label17 is pink in Gothic, Label9 lilac, bordered, in Mincho.
+// The score label's look: pink in Gothic, or lilac, bordered, in Mincho.
 enum class ScoreLook { PinkGothic, LilacBordered };
 
 struct ScoreLayout {
-  const char* name;  // "Label17" or "Label9"
+  const char* name;  // its object name, "Label17" or "Label9"
   ScoreLook look;
   platform::Twips at;
   bool centred;
@@ -98,7 +98,7 @@ enum class GradeButtonReturn {
 };
 
 struct FrameBehaviour {
-  const char* openingText;  // set into Label3 by LoadDrill; nullptr: none
+  const char* openingText;  // set into the instruction label by LoadDrill; nullptr: none
   bool startEmptiesScore;   // false: the last score text stays shown
   bool gradingHidesGradeButton;
   GradeButtonReturn gradeButtonReturn;
@@ -106,7 +106,7 @@ struct FrameBehaviour {
 
 // The decorative bear, 1200 × 1200.
 struct PictureLayout {
-  const char* name;  // "Image2" or "Image2(1)"
+  const char* name;  // its object name, "Image2" or "Image2(1)"
   At at;
 };
 

@@ -27,7 +27,8 @@ const platform::Font kCorrectFont = Mincho(9);
 int Dx(int i) { return (i / 10) * 3840; }
 int RowTop(int i) { return 2520 + 480 * (i % 10); }
 
-// The signs are Label10(0) to (9) and (20) to (29), the equals signs (10) to (19) and (30) to (39).
+// In their object names the signs are numbered 0 to 9 and 20 to 29, the equals signs 10 to 19
+// and 30 to 39.
 int SignIndex(int i) { return i < 10 ? i : i + 10; }
 int EqualsIndex(int i) { return SignIndex(i) + 10; }
 
@@ -39,7 +40,7 @@ const QString kDivide = QStringLiteral("÷");
 HorizontalMultiplyDivideDrill::HorizontalMultiplyDivideDrill(std::function<void()> showMenu)
     : DrillWindow(HorizontalMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void HorizontalMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
+void HorizontalMultiplyDivideDrill::BuildSheet(platform::WindowWidget* window) {
   const Look first{.font = kOperandFont,
                    .face = kFirstOperandGreen,
                    .text = platform::kBlack,

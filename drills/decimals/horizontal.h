@@ -33,7 +33,7 @@ class HorizontalMultiplyDivideDrill final : public DrillWindow {
   platform::Label* InstructionLabel() const override { return controls_.instruction; }
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override;
+  void BuildSheet(platform::WindowWidget* window) override;
   void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;

@@ -10,7 +10,7 @@
 
 namespace drills {
 
-// The operation group's choice: Option1 "かけ算", Option2 "わり算".
+// The operation group's choice: "かけ算" or "わり算".
 enum class Operation { Multiply, Divide };
 
 // The window-level fields of the drill: 0 until the first start; they outlive the window's

@@ -71,7 +71,7 @@ QLineEdit* LongDivisionDrill::CorrectBox(DivisionRow row, int k) const {
   return controls_.correctBoxes.at(At(k)).at(static_cast<std::size_t>(row));
 }
 
-void LongDivisionDrill::BuildSheet(platform::FormWidget* window) {
+void LongDivisionDrill::BuildSheet(platform::WindowWidget* window) {
   const Look pupilBox{.font = kSheetFont, .face = platform::kWhite, .text = platform::kBlack};
   // The first difference of problem 3 alone is in Mincho with its text centred.
   const Look oddPupilBox{.font = Mincho(9.75),

@@ -34,7 +34,7 @@ class LongDivisionDrill final : public DrillWindow {
   platform::Label* HintLabel() const { return controls_.hint; }
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override;
+  void BuildSheet(platform::WindowWidget* window) override;
   void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;

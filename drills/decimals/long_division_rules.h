@@ -16,8 +16,7 @@
 
 namespace drills {
 
-// The working rows of a problem, in the order of the pupil's boxes Text9 to Text15 (the red boxes
-// are Text22 for the quotient, then Text16 to Text21).
+// The working rows of a problem, top to bottom; each row has a pupil's box and a red box.
 enum class DivisionRow {
   Quotient,
   FirstProduct,
@@ -70,7 +69,8 @@ struct LongDivisionSheet {
   const Values& Pupil(DivisionRow row) const;
 };
 
-// Whether a level's sheet shows the third working rows (Text14, Text15 and their red boxes).
+// Whether a level's sheet shows the third working rows (the third product and difference, and
+// their red boxes).
 inline bool HasThirdRows(int level) { return level == 3; }
 
 // Start: a new sheet at this level (1, 2 or 3). The four divisors first (level 1: 0.1 to 0.9,

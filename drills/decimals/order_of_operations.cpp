@@ -27,7 +27,7 @@ const platform::Font kCorrectFont = Mincho(9);
 
 int RowTop(int i) { return 2160 + 480 * i; }
 
-// Each row's shape: its two operators (Label10(i) and Label13(i)).
+// Each row's shape: its first and its second operator.
 struct Shape {
   const char* first;
   const char* second;
@@ -45,7 +45,7 @@ constexpr std::array<Shape, OrderOfOperationsSheet::kRows> kShapes = {{
     {"÷", "＋"},   // A ÷ B ＋ C
 }};
 
-// The brackets of rows 4, 6 and 7, members of Label14.
+// The brackets of rows 4, 6 and 7, each with its index in the brackets' object names.
 struct Bracket {
   int index;
   const char* text;
@@ -66,7 +66,7 @@ constexpr std::array<Bracket, 6> kBrackets = {{
 OrderOfOperationsDrill::OrderOfOperationsDrill(std::function<void()> showMenu)
     : DrillWindow(OrderOfOperationsFrame(), std::move(showMenu)) {}
 
-void OrderOfOperationsDrill::BuildSheet(platform::FormWidget* window) {
+void OrderOfOperationsDrill::BuildSheet(platform::WindowWidget* window) {
   const Look firstOperand{.font = kFirstFont,
                           .face = platform::kWhite,
                           .text = platform::kBlack,

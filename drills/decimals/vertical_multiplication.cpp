@@ -21,10 +21,11 @@ constexpr std::array<int, 3> kRowTop = {2520, 4080, 5640};  // the multiplicand'
 int ProblemLeft(int i) { return kColumnLeft[static_cast<std::size_t>(i % 5)]; }
 int ProblemTop(int i) { return kRowTop[static_cast<std::size_t>(i / 5)]; }
 
-// The "×" signs are members of Label6: 0 to 4 in the first row, 6 to 15 below (5 is the title).
+// The "×" signs share their object names' array with the title: 0 to 4 in the first row, 6 to 15
+// below (5 is the title).
 int TimesSignIndex(int i) { return i < 5 ? i : i + 1; }
 
-// The rule over each answer box: Line1(0), Line2(0), Line1(1), Line2(1), then Line2(2) onwards.
+// The object name of the rule over each answer box.
 struct RuleName {
   const char* array;
   int index;
@@ -54,7 +55,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 VerticalMultiplicationDrill::VerticalMultiplicationDrill(std::function<void()> showMenu)
     : DrillWindow(VerticalMultiplicationFrame(), std::move(showMenu)) {}
 
-void VerticalMultiplicationDrill::BuildSheet(platform::FormWidget* window) {
+void VerticalMultiplicationDrill::BuildSheet(platform::WindowWidget* window) {
   const Look operand{.font = Gothic(12),
                      .face = platform::kSystemWindow,
                      .text = platform::kSystemText,

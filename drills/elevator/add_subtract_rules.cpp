@@ -32,7 +32,7 @@ AddSubtractShown StartAddSubtract(AddSubtractSheet& sheet, ElevatorOperation ope
   AddSubtractShown shown;
   shown.sign = subtraction ? kMinus : kPlus;
 
-  // The left elevator first, then the right one: Label1(0 .. 6), then Label1(7 .. 13).
+  // The left elevator first, then the right one: numbers 0 to 6, then 7 to 13.
   for (const int e : {0, AddSubtractSheet::kRight}) {
     sheet.Operands[Element(e)] = static_cast<float>(DrawWhole(draw.n, draw.k));
     const float operand = sheet.Operands[Element(e)];

@@ -20,7 +20,7 @@ enum class ElevatorOperation { Addition, Subtraction };
 struct AddSubtractSheet {
   static constexpr int kBoxes = 12;
   static constexpr int kSteps = 6;
-  static constexpr int kLabels = 14;  // the top numbers and operands, Label1(0 .. 13)
+  static constexpr int kLabels = 14;  // the top numbers and operands shown, 0 .. 13
   static constexpr int kRight = 7;    // the right elevator's index in Operands and TopNumbers
 
   std::array<float, 15> Operands{};        // 0: the left operand N; 7: the right operand M
@@ -34,8 +34,8 @@ struct AddSubtractSheet {
   std::int16_t Counter = 0;
 };
 
-// What a start shows: the numbers of Label1(0 .. 13) (top number, six operands, then the same
-// for the right elevator) and the sign of all twelve steps.
+// What a start shows: the fourteen numbers (top number, six operands, then the same for the
+// right elevator) and the sign of all twelve steps.
 struct AddSubtractShown {
   std::array<float, AddSubtractSheet::kLabels> numbers{};
   const char* sign = nullptr;  // "＋" or "－"

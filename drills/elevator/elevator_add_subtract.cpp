@@ -21,7 +21,7 @@ QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 ElevatorAddSubtractDrill::ElevatorAddSubtractDrill(std::function<void()> showMenu)
     : DrillWindow(ElevatorAddSubtractFrame(), std::move(showMenu)) {}
 
-void ElevatorAddSubtractDrill::BuildSheet(platform::FormWidget* window) {
+void ElevatorAddSubtractDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.title = AddElevatorTitle(window, "エレベーターたし算、ひき算");
   controls_.instruction = AddElevatorInstruction(window);
   controls_.elevators[0] = AddElevator(window, LeftElevator());

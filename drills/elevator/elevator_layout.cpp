@@ -53,7 +53,7 @@ ElevatorLayout RightElevator() {
   e.boxLeft += 3240;
   e.topNumber = 7;
   e.firstBox = kElevatorSteps;
-  e.firstSign = kElevatorSteps;  // Label2(11) is step 1, Label2(6) step 6
+  e.firstSign = kElevatorSteps;  // sign 11 is step 1's, sign 6 step 6's
   e.signsFromBottom = true;
   e.firstRule = kElevatorSteps;
   return e;

@@ -34,12 +34,12 @@ struct ElevatorLayout {
   platform::Font signFont;    // the signs, on white
   platform::Font boxFont;     // the answer boxes, multi-line and right-aligned
   const char* signCaption;    // the signs' design caption
-  // --- designed names ---
-  int topNumber;         // Label1 index of the top number; step s's operand is topNumber + s
-  int firstBox;          // Text1 and Label9 index of step 1's answer box and correction
-  int firstSign;         // Label2 index of the sign of step 1 ...
-  bool signsFromBottom;  // ... or of step 6, when the signs are numbered from the bottom up
-  int firstRule;         // Line2 index of step 1's ruled line
+  // --- where the controls stand in their arrays (the indices in their object names) ---
+  int topNumber;         // the top number among the numbers; step s's operand is topNumber + s
+  int firstBox;          // step 1's answer box among the boxes, and its correction
+  int firstSign;         // step 1's sign ...
+  bool signsFromBottom;  // ... or step 6's, when the signs are numbered from the bottom up
+  int firstRule;         // step 1's ruled line
 };
 
 // The addition and subtraction window's elevators, at columns 840 and 4080 (the left one moved
@@ -69,8 +69,8 @@ struct ElevatorControls {
 // the signs showing their design caption.
 ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e);
 
-// A ruled line of the sheet (a Line2 member), black and one pixel wide, drawn over the controls
-// it crosses so that it shows along its whole length.
+// A ruled line of the sheet, black and one pixel wide, drawn over the controls it crosses so
+// that it shows along its whole length.
 void AddRule(QWidget* window, int index, int x1, int x2, int y);
 
 // The looks of the sheet's numbers, boxes and corrections.
@@ -78,10 +78,10 @@ platform::Look NumberLook(platform::Font font);
 platform::Look AnswerBoxLook(platform::Font font);
 platform::Look CorrectionLook();  // Gothic 9 bold, red on white
 
-// The title Label6(5) at (120, 120), 3135 × 255, Mincho 12 bold on white.
+// The title at (120, 120), 3135 × 255, Mincho 12 bold on white.
 platform::Label* AddElevatorTitle(QWidget* window, const char* caption);
 
-// The instruction label Label3 at (120, 720), 3600 × 720, single border, white, Mincho 9.75 bold,
+// The instruction label at (120, 720), 3600 × 720, single border, white, Mincho 9.75 bold,
 // with its design caption.
 platform::Label* AddElevatorInstruction(QWidget* window);
 extern const char* const kElevatorDesignInstruction;  // "上から下に計算を を しよう。"

@@ -40,9 +40,9 @@ constexpr int kNumberLeft = 3960;  // the dividend and the quotient boxes
 constexpr int kRuleRight = 5520;
 constexpr int kCorrectionLeft = 5640;
 constexpr Twips kFinalQuotientPlace = {4680, 6120, 735, 375};
-// The brackets of rows 0 to 7 are these Label2 members; row 6's is taller.
+// The brackets of rows 0 to 7 have these indices in their object names; row 6's is taller.
 constexpr std::array<int, kRows> kBracketIndex = {11, 10, 9, 8, 7, 6, 12, 13};
-// The quotient corrections Label9(6 .. 12) stand at these heights.
+// The quotient corrections 6 to 12 stand at these heights.
 constexpr std::array<int, kRows - 1> kQuotientCorrectionTop = {2760, 3240, 3720, 4320,
                                                                4680, 5160, 5760};
 // The ladder's ruled lines follow the column's six.
@@ -53,7 +53,7 @@ constexpr int kFirstLadderRule = kElevatorSteps;
 ElevatorMultiplyDivideDrill::ElevatorMultiplyDivideDrill(std::function<void()> showMenu)
     : DrillWindow(ElevatorMultiplyDivideFrame(), std::move(showMenu)) {}
 
-void ElevatorMultiplyDivideDrill::BuildSheet(platform::FormWidget* window) {
+void ElevatorMultiplyDivideDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
   controls_.instruction = AddElevatorInstruction(window);
   controls_.column = AddElevator(window, MultiplicationElevator());

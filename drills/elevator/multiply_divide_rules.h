@@ -18,7 +18,7 @@ namespace drills {
 struct MultiplyDivideSheet {
   static constexpr int kBoxes = 13;
   static constexpr int kColumnBoxes = 6;  // boxes 0 to 5; the ladder's are 6 to 12
-  static constexpr int kShown = 17;       // Label1(0 .. 16)
+  static constexpr int kShown = 17;       // the numbers the window shows
   // Indices into Operands.
   static constexpr int kStart = 0;            // S
   static constexpr int kFirstMultiplier = 1;  // 1 .. 6 hold 2 .. 7
@@ -26,7 +26,7 @@ struct MultiplyDivideSheet {
   static constexpr int kFirstDivisor = 8;    // 8 .. 15 hold 2 .. 9
   static constexpr int kFinalQuotient = 16;  // Q
 
-  // Element k is the number shown in Label1(k).
+  // Element k is the window's shown number k.
   std::array<float, kShown> Operands{};
   // 0 .. 5: the running products, computed by grading; 6 .. 12: the quotients of ladder rows
   // 0 to 6, computed by start.
@@ -39,8 +39,8 @@ struct MultiplyDivideSheet {
   std::int16_t Counter = 0;
 };
 
-// The instruction each level sets into Label3 (UTF-8): the same text at levels 1 and 2; at
-// level 3 the computer owns up to its slips in decimal division.
+// The instruction each level sets into the instruction label (UTF-8): the same text at levels 1
+// and 2; at level 3 the computer owns up to its slips in decimal division.
 const char* MultiplyDivideInstruction(int level);
 
 // A start at level 1, 2 or 3 (a level outside is taken as the nearest): draws S, then Q (two

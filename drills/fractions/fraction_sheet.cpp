@@ -120,7 +120,7 @@ FractionSheetDrill::FractionSheetDrill(const FrameLayout& layout, Kind kind,
     : DrillWindow(layout, std::move(showMenu)),
       sheetLayout_(kind == Kind::Addition ? AdditionSheet() : SubtractionSheet()) {}
 
-void FractionSheetDrill::BuildSheet(platform::FormWidget* window) {
+void FractionSheetDrill::BuildSheet(platform::WindowWidget* window) {
   BuildTitleAndInstruction(window);
   for (int k = 0; k < kFractionProblems; ++k) {
     BuildOperands(window, k);

@@ -60,7 +60,7 @@ class FractionSheetDrill : public DrillWindow {
   void ShowGrading(const FractionGrading& grading);
 
  private:
-  void BuildSheet(platform::FormWidget* window) final;
+  void BuildSheet(platform::WindowWidget* window) final;
   void ForgetSheet() final { controls_ = {}; }
 
   void BuildTitleAndInstruction(QWidget* w);

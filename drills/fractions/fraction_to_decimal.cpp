@@ -76,7 +76,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 FractionToDecimalDrill::FractionToDecimalDrill(std::function<void()> showMenu)
     : DrillWindow(FractionToDecimalFrame(), std::move(showMenu)) {}
 
-void FractionToDecimalDrill::BuildSheet(platform::FormWidget* w) {
+void FractionToDecimalDrill::BuildSheet(platform::WindowWidget* w) {
   const Look title{.font = Mincho(12), .face = platform::kWhite};
   AddLabel(w, ArrayName("Label6", 14), {480, 120, 3615, 255},
            QString::fromUtf8("５年生   分数から小数"), title);

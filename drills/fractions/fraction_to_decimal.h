@@ -30,7 +30,7 @@ class FractionToDecimalDrill final : public DrillWindow {
   platform::Label* AppliedProblemLabel() const { return controls_.appliedProblem; }
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override;
+  void BuildSheet(platform::WindowWidget* window) override;
   void ForgetSheet() override { controls_ = {}; }
   void StartBody() override;
   std::int16_t GradeBody() override;

@@ -10,8 +10,7 @@ namespace drills {
 
 inline constexpr int kBoardSize = 10;
 
-// One value per cell, indexed [row][column]: row 0 is the top row (the control array Text1),
-// column 0 the left column.
+// One value per cell, indexed [row][column]: row 0 is the top row, column 0 the left column.
 template <typename T>
 using BoardOf = std::array<std::array<T, kBoardSize>, kBoardSize>;
 

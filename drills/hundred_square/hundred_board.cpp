@@ -228,7 +228,7 @@ void CellLayer::TurnMultiLine(int row, int column) {
 
 // --- the board ---
 
-HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout,
+HundredBoard BuildBoard(platform::WindowWidget* window, const BoardLayout& layout,
                         QWidget* tabAfter) {
   HundredBoard board;
   const int cellTop = layout.headerTop + kStepDown;

@@ -106,7 +106,8 @@ struct HundredBoard {
 // "Shape5(n)". The cells join the focus chain after `tabAfter` (when given), bottom-right cell
 // first, leftwards along each row and from the bottom row up, so that the top-left cell is the
 // last stop.
-HundredBoard BuildBoard(platform::FormWidget* window, const BoardLayout& layout, QWidget* tabAfter);
+HundredBoard BuildBoard(platform::WindowWidget* window, const BoardLayout& layout,
+                        QWidget* tabAfter);
 
 // The text colour every cell takes at a start.
 inline const QColor kCellTextColour(0, 0, 64);

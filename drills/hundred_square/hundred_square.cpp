@@ -89,7 +89,7 @@ QString Instruction(HundredSquareOperation operation, int level) {
 HundredSquareDrill::HundredSquareDrill(std::function<void()> showMenu)
     : DrillWindow(HundredSquareFrame(), std::move(showMenu)) {}
 
-void HundredSquareDrill::BuildSheet(platform::FormWidget* window) {
+void HundredSquareDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.board = BuildBoard(window, HundredSquareLayout(), StartButton());
 }
 

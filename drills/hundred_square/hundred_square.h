@@ -45,7 +45,7 @@ class HundredSquareDrill final : public DrillWindow {
   platform::Label* TitleLabel() const { return controls_.board.title; }
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override;
+  void BuildSheet(platform::WindowWidget* window) override;
   void ForgetSheet() override;
   void StartBody() override;
   std::int16_t GradeBody() override;

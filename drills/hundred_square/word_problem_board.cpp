@@ -100,7 +100,7 @@ const char* const kStartText =
 WordProblemBoard::WordProblemBoard(std::function<void()> showMenu)
     : DrillWindow(WordProblemBoardFrame(), std::move(showMenu)) {}
 
-void WordProblemBoard::BuildSheet(platform::FormWidget* window) {
+void WordProblemBoard::BuildSheet(platform::WindowWidget* window) {
   controls_.board = BuildBoard(window, WordProblemLayout(), StartButton());
   controls_.clicks = new CellClicks(controls_.board.cells,
                                     [this](int row, int column) { PoseWordProblem(row, column); });

@@ -81,7 +81,7 @@ PosedProblem PoseTemplate(const WordProblemTemplate& problem) {
 // clang-format off
 const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
   static const BoardOf<WordProblemTemplate> templates = {{
-    // Row 0 (Text1): money, weights and a trip budget.
+    // Row 0: money, weights and a trip budget.
     {{
         // (0, 0)
         {.a = Drawn(9, 1), .b = Drawn(9, 1).Times(10000),
@@ -156,7 +156,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       "　円の 温泉に 家族４人で　でかけます。こども２人は　半額です。のこりは　いくらに　なりますか？"},
          .answer = [](Stored n) -> double { return 100000 - (2 * n.A + n.B) * 3; }},
     }},
-    // Row 1 (Text2): lengths, speeds and old units of length and area.
+    // Row 1: lengths, speeds and old units of length and area.
     {{
         // (1, 0)
         {.a = Drawn(79, 40).Times(0.1), .b = Drawn(5, 5),
@@ -225,7 +225,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
          .sentence = {"１フィートは　３０．５センチ、　", kA, " フィートは　何センチ　ですか　"},
          .answer = [](Stored n) -> double { return n.A * 30.5; }},
     }},
-    // Row 2 (Text3): areas, volumes and sharing.
+    // Row 2: areas, volumes and sharing.
     {{
         // (2, 0)
         {.a = Drawn(30, 60), .b = Drawn(35, 15),
@@ -305,7 +305,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       " 分で　何キロ　地点に いますか？  "},
          .answer = [](Stored n) -> double { return n.A * n.B / 60; }},
     }},
-    // Row 3 (Text4): rates and conversions.
+    // Row 3: rates and conversions.
     {{
         // (3, 0)
         {.a = Drawn(50, 100), .b = Drawn(50, 300),
@@ -383,7 +383,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       "　円です、おつりは いくらに なりますか？"},
          .answer = [](Stored n) -> double { return 100000 - n.A * n.B; }},
     }},
-    // Row 4 (Text5): angles, circles and shares.
+    // Row 4: angles, circles and shares.
     {{
         // (4, 0)
         {.a = Drawn(49, 51),
@@ -452,7 +452,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       " 度　でした。のこり　一個の　角度は　何度　ですか　？"},
          .answer = [](Stored n) -> double { return 540 - n.A; }},
     }},
-    // Row 5 (Text6): percentages, ratios and areas.
+    // Row 5: percentages, ratios and areas.
     {{
         // (5, 0)
         {.a = Drawn(95, 15), .b = Drawn(95, 15),
@@ -535,7 +535,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       " キロ　はこびました。何割　はこんだでしょう？"},
          .answer = [](Stored n) -> double { return n.B * 10; }},
     }},
-    // Row 6 (Text7): speed, rice measures and ratios.
+    // Row 6: speed, rice measures and ratios.
     {{
         // (6, 0)
         {.a = Drawn(10, 30), .b = Drawn(10, 40),
@@ -620,7 +620,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       " 人　です。乗車率 何パーセントかを求めてください。小数点以下は切捨て　(ヒント、   乗車率＝乗員×１００ ÷ 定員） "},
          .answer = [](Stored n) -> double { return WholeDivide(n.A * 100, n.B); }},
     }},
-    // Row 7 (Text8): everyday rates and speeds.
+    // Row 7: everyday rates and speeds.
     {{
         // (7, 0)
         {.a = Drawn(4, 2), .b = Drawn(5, 1),
@@ -705,7 +705,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       "人で　１回に７分間かかります。 　何分待ちの　表示にすればよいですか　？"},
          .answer = [](Stored n) -> double { return n.A * 7; }},
     }},
-    // Row 8 (Text9): clocks and money.
+    // Row 8: clocks and money.
     {{
         // (8, 0)
         {.a = Drawn(9, 3).Times(10), .b = Drawn(3, 3).Times(10),
@@ -788,7 +788,7 @@ const BoardOf<WordProblemTemplate>& WordProblemTemplates() {
                       "メートルです。土地の面積は　何坪ですか。小数点以下は 切捨て？（ヒント、１坪＝３．３平方メートル）"},
          .answer = [](Stored n) -> double { return n.A * n.B / 3.3; }},
     }},
-    // Row 9 (Text10): time, angles, circles and lengths.
+    // Row 9: time, angles, circles and lengths.
     {{
         // (9, 0)
         {.a = Drawn(7, 1), .b = Drawn(11, 2),

@@ -24,6 +24,9 @@ struct LabelKind {
   CaptionShape shape;
 };
 
+// A kind prints as its name in the test listing.
+void PrintTo(const LabelKind& kind, std::ostream* os) { *os << kind.what; }
+
 const platform::Look kFramedCentred{
     .font = platform::Gothic(11.25), .align = Qt::AlignHCenter, .border = true, .wrap = false};
 const platform::Look kFramedRight{

@@ -170,7 +170,7 @@ TEST_F(GuideTest, CloseButtonShowsTheMenuThenClosesTheGuide) {
   ASSERT_FALSE(menu().DrawingSurface()->IsBlank());
   QWidget* openMenu = menu().Widget();
   bool menuShownFirst = false;
-  QObject::connect(guide().Widget(), &platform::FormWidget::closing,
+  QObject::connect(guide().Widget(), &platform::WindowWidget::closing,
                    [&] { menuShownFirst = menu().IsVisible(); });
   QTest::mouseClick(guide().CloseButton(), Qt::LeftButton);
   Settle();
@@ -186,7 +186,7 @@ TEST_F(GuideTest, CloseButtonShowsTheMenuThenClosesTheGuide) {
   ASSERT_FALSE(menu().IsOpen());
   ASSERT_TRUE(guide().IsVisible()) << "the menu's close box leaves the guide open";
   menuShownFirst = false;
-  QObject::connect(guide().Widget(), &platform::FormWidget::closing,
+  QObject::connect(guide().Widget(), &platform::WindowWidget::closing,
                    [&] { menuShownFirst = menu().IsVisible(); });
   QTest::mouseClick(guide().CloseButton(), Qt::LeftButton);
   Settle();

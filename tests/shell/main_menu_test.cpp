@@ -224,7 +224,7 @@ TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
   int closings = 0;
   for (platform::WindowObject* w : program.Windows()) {
     if (w->IsOpen()) {
-      QObject::connect(w->Widget(), &platform::FormWidget::closing, [&closings] { ++closings; });
+      QObject::connect(w->Widget(), &platform::WindowWidget::closing, [&closings] { ++closings; });
     }
   }
   ASSERT_EQ(VisibleWindows().size(), 4u);
@@ -238,7 +238,7 @@ TEST_F(MenuTest, QuitClosesEveryWindowAtOnceWithoutCloseHandlers) {
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
               std::none_of(QApplication::topLevelWidgets().begin(),
                            QApplication::topLevelWidgets().end(),
-                           [](QWidget* w) { return w->inherits("platform::FormWidget"); }));
+                           [](QWidget* w) { return w->inherits("platform::WindowWidget"); }));
 }
 
 TEST_F(MenuTest, ClosedMenuLeavesDrillsWorkingAndTheirCloseButtonBringsItBack) {

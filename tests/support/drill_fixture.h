@@ -47,7 +47,7 @@ class DrillFixture : public ScriptedTest {
 
   // A control of the open window by its designed name ("Text1(3)" is Control("Text1", 3)).
   QWidget* Control(const QString& name) {
-    platform::FormWidget* window = drill_->Widget();
+    platform::WindowWidget* window = drill_->Widget();
     QWidget* w = window ? window->template findChild<QWidget*>(name) : nullptr;
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;

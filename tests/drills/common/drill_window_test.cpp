@@ -52,13 +52,13 @@ class FrameOnlyDrill final : public DrillWindow {
   using DrillWindow::SelectedOption;
 
  protected:
-  void BuildSheet(platform::FormWidget* window) override {
+  void BuildSheet(platform::WindowWidget* window) override {
     if (Layout().behaviour.openingText) {
-      label3_ = platform::AddLabel(window, QStringLiteral("Label3"), {240, 1200, 3600, 720},
-                                   QStringLiteral("design text"));
+      instruction_ = platform::AddLabel(window, QStringLiteral("Label3"), {240, 1200, 3600, 720},
+                                        QStringLiteral("design text"));
     }
   }
-  void ForgetSheet() override { label3_ = nullptr; }
+  void ForgetSheet() override { instruction_ = nullptr; }
   void StartBody() override {
     ++starts;
     gradeButtonHiddenAtDrawing = GradeButton()->isHidden();
@@ -70,10 +70,10 @@ class FrameOnlyDrill final : public DrillWindow {
     ++gradings;
     return pointsPerGrading;
   }
-  platform::Label* InstructionLabel() const override { return label3_; }
+  platform::Label* InstructionLabel() const override { return instruction_; }
 
  private:
-  platform::Label* label3_ = nullptr;
+  platform::Label* instruction_ = nullptr;
 };
 
 template <typename T = QWidget>
@@ -329,13 +329,13 @@ TEST_P(FrameTest, SecondsStopAtTheLargest16BitValue) {
 }
 
 TEST_P(FrameTest, OpeningTextReplacesTheInstructionDesignText) {
-  const QLabel* label3 = Find<QLabel>(*drill_, "Label3");
+  const QLabel* instruction = Find<QLabel>(*drill_, "Label3");
   if (!layout().behaviour.openingText) {
-    EXPECT_EQ(label3, nullptr);
+    EXPECT_EQ(instruction, nullptr);
     return;
   }
-  ASSERT_NE(label3, nullptr);
-  EXPECT_EQ(label3->text().toStdString(), layout().behaviour.openingText);
+  ASSERT_NE(instruction, nullptr);
+  EXPECT_EQ(instruction->text().toStdString(), layout().behaviour.openingText);
 }
 
 TEST_P(FrameTest, OpeningReseedsTheGeneratorButKeepsAScript) {
@@ -429,9 +429,9 @@ TEST(OpeningText, WindowsShowTheirText) {
     std::unique_ptr<DrillWindow> drill = EntryOf(c.kind).make([] {});
     SCOPED_TRACE(drill->Layout().identity.name);
     drill->Show();
-    const QLabel* label3 = Find<QLabel>(*drill, "Label3");
-    ASSERT_NE(label3, nullptr);
-    EXPECT_EQ(label3->text().toStdString(), c.text);
+    const QLabel* instruction = Find<QLabel>(*drill, "Label3");
+    ASSERT_NE(instruction, nullptr);
+    EXPECT_EQ(instruction->text().toStdString(), c.text);
   }
 }
 

@@ -217,8 +217,8 @@ TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
                     .border = true},
   };
 
-  platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9075, 8325,
-                              QColor(192, 255, 255));
+  platform::WindowWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9075, 8325,
+                                QColor(192, 255, 255));
   const drills::HundredBoard board = drills::BuildBoard(&window, layout, nullptr);
 
   EXPECT_EQ(board.CellBox(0, 0)->geometry(), platform::ToPixels({1080, 1560, 615, 375}));
@@ -250,8 +250,8 @@ TEST(HundredBoard, ALayoutChangesOnlyWhatItSays) {
 // A cell is a one-line box until its first line break, which turns it into a multi-line box
 // that takes its place fully: name, place, text, colours, cursor, focus and tab position.
 TEST(HundredBoard, AFirstLineBreakTurnsACellIntoAMultiLineBox) {
-  platform::FormWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9390, 8445,
-                              QColor(192, 255, 255));
+  platform::WindowWidget window(QStringLiteral("Board"), QStringLiteral("Board"), 9390, 8445,
+                                QColor(192, 255, 255));
   QPushButton* before = platform::AddButton(&window, QStringLiteral("Command1"),
                                             {7680, 720, 855, 375}, QStringLiteral("start"));
   const drills::BoardLayout layout{.headerTop = 1440};
