@@ -67,10 +67,4 @@ double Cut(double x);
 // single in [0, 1). Tests script the generator's values with platform::ScriptRandom.
 std::int32_t DrawWhole(std::int32_t n, std::int32_t k);
 
-// The colour of every correct value shown after grading: RGB(255, 0, 0).
-struct RgbColour {
-  int red, green, blue;
-};
-inline constexpr RgbColour kCorrectionColour{255, 0, 0};
-
 }  // namespace drills

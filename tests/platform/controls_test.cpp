@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/look.h"
+
 namespace {
 
 using platform::kBoxCharacterLimit;
@@ -213,5 +215,7 @@ TEST_F(BoxTest, InputMethodTextIsCutAtTheLimit) {
   EXPECT_EQ(multi->Text(),
             QString(kBoxCharacterLimit - 2, QLatin1Char('8')) + QStringLiteral("ひら"));
 }
+
+TEST(CorrectionColour, IsPureRed) { EXPECT_EQ(platform::kCorrectionColour, QColor(255, 0, 0)); }
 
 }  // namespace

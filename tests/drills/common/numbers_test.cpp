@@ -503,11 +503,5 @@ TEST_F(DrawWholeTest, UnscriptedDrawsStayInTheRange) {
   }
 }
 
-TEST(CorrectionColour, IsPureRed) {
-  EXPECT_EQ(kCorrectionColour.red, 255);
-  EXPECT_EQ(kCorrectionColour.green, 0);
-  EXPECT_EQ(kCorrectionColour.blue, 0);
-}
-
 }  // namespace
 }  // namespace drills
