@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -291,14 +292,30 @@ class GuardedLineEdit final : public QAccessibleWidget,
     if (!InputHeld()) Box()->setText(Box()->text().remove(start, end - start));
   }
   void insertText(int offset, const QString& text) override {
-    if (!InputHeld()) Box()->setText(Box()->text().insert(offset, text));
+    if (InputHeld()) return;
+    const QString now = Box()->text();
+    const qsizetype at = std::clamp<qsizetype>(offset, 0, now.size());
+    Box()->setText(now.first(at) + Fitting(text, now.size()) + now.sliced(at));
   }
   void replaceText(int start, int end, const QString& text) override {
-    if (!InputHeld()) Box()->setText(Box()->text().replace(start, end - start, text));
+    if (InputHeld()) return;
+    const QString now = Box()->text();
+    const qsizetype from = std::clamp<qsizetype>(start, 0, now.size());
+    const qsizetype to = std::clamp<qsizetype>(end, from, now.size());
+    Box()->setText(now.first(from) + Fitting(text, now.size() - (to - from)) + now.sliced(to));
   }
 
  private:
   QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+  // What of `incoming` fits beside the `kept` characters that stay: a full box cuts the end of
+  // what comes in, never its own text (the box itself would cut its own tail), and never halves
+  // a character outside the Basic Multilingual Plane.
+  QString Fitting(const QString& incoming, qsizetype kept) const {
+    qsizetype room = std::max<qsizetype>(0, Box()->maxLength() - kept);
+    if (incoming.size() <= room) return incoming;
+    if (room > 0 && incoming[room - 1].isHighSurrogate()) --room;
+    return incoming.first(room);
+  }
   // A password's characters are never read out.
   bool Hidden(int* start, int* end) const {
     if (Box()->echoMode() == QLineEdit::Normal) return false;

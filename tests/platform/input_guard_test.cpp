@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/controls.h"
@@ -142,6 +144,36 @@ TEST(GuardedAccessibility, ReadsAsQtsOwnAndRefusesWhileInputIsHeld) {
   EXPECT_EQ(controls.line->text(), QStringLiteral("8"));
   EXPECT_EQ(controls.multi->Text(), QStringLiteral("yz"));
   EXPECT_TRUE(controls.multi->textCursor().hasSelection());
+}
+
+// A nearly full one-line box keeps its own text when a screen reader writes into it: what comes
+// in is cut to the room left, as typing and pasting cut it.
+TEST(GuardedAccessibility, AFullOneLineBoxCutsWhatComesInNotItsOwnText) {
+  platform::InstallGuardedAccessibility();
+  QWidget window;
+  QLineEdit* box = platform::AddTextBox(&window, QStringLiteral("Text1"), {120, 120, 2000, 375});
+  const QString own = QString(platform::kBoxCharacterLimit - 3, u'1') + QStringLiteral("ab");
+  struct Case {
+    const char* what;
+    std::function<void(QAccessibleEditableTextInterface*)> write;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"insert", [](auto* e) { e->insertText(1, QStringLiteral("xyz")); },
+       QStringLiteral("1x") + own.sliced(1)},
+      {"replace", [](auto* e) { e->replaceText(0, 1, QStringLiteral("wxyz")); },
+       QStringLiteral("wx") + own.sliced(1)},
+      {"a character outside the BMP is not halved",
+       [](auto* e) { e->insertText(0, QStringLiteral("x\U0001F600")); }, QStringLiteral("x") + own},
+      {"offsets past the end", [](auto* e) { e->insertText(99999, QStringLiteral("xyz")); },
+       own + QStringLiteral("x")},
+  };
+  for (const Case& c : cases) {
+    box->setText(own);
+    c.write(QAccessible::queryAccessibleInterface(box)->editableTextInterface());
+    EXPECT_EQ(box->text(), c.kept) << c.what;
+    EXPECT_LE(box->text().size(), platform::kBoxCharacterLimit) << c.what;
+  }
 }
 
 }  // namespace
