@@ -22,6 +22,16 @@ elif [ $# -gt 0 ]; then
   echo "usage: $0 [--tests]" >&2
   exit 2
 fi
+# A machine that can already build and run the program is asked nothing, not even the package
+# list: the tools, the libraries' build files and the two faces are looked up directly.
+ready_to_build() {
+  command -v cmake && command -v ninja && command -v g++ && command -v pkg-config &&
+    pkg-config --exists Qt6Widgets Qt6Svg Qt6PrintSupport libsodium &&
+    [ -n "$(fc-list :family=IPAPGothic family)" ] && [ -n "$(fc-list :family=IPAPMincho family)" ]
+}
+if [ "${1:-}" != "--tests" ] && ready_to_build >/dev/null 2>&1; then
+  exit 0
+fi
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; install these yourself: ${packages[*]}" >&2
   exit 0
