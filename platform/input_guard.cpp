@@ -465,8 +465,8 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
     };
     if (!font.family().isEmpty()) {
       QString family = font.family();
-      for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'}) {
-        family.replace(special, QStringLiteral("\\") + special);
+      for (const QChar reserved : {u'\\', u':', u',', u'=', u';', u'"'}) {
+        family.replace(reserved, QStringLiteral("\\") + reserved);
       }
       add("font-family", u'"' + family + u'"');
     }
