@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
-#include <memory>
 
 namespace platform {
 namespace {
@@ -65,6 +65,20 @@ void PaintGroupFrame(const QStyleOptionGroupBox& box, QRect frame, QRect caption
   painter->setPen(box.palette.color(QPalette::Light));
   painter->drawRect(frame.adjusted(1, 1, -1, -1));
   painter->restore();
+}
+
+// The given palette with every colour of every group set, so that no colour of a desktop's
+// theme shows through it.
+QPalette EveryColourSet(const QPalette& standard) {
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, standard.brush(g, r));
+    }
+  }
+  return palette;
 }
 
 }  // namespace
@@ -147,21 +161,7 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 void ProgramStyle::polish(QApplication* application) {
   QProxyStyle::polish(application);
-  QApplication::setPalette(StandardLightPalette());
-}
-
-QPalette StandardLightPalette() {
-  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-  const QPalette standard = fusion->standardPalette();
-  QPalette palette;
-  for (int group = 0; group < QPalette::NColorGroups; ++group) {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      const auto g = static_cast<QPalette::ColorGroup>(group);
-      const auto r = static_cast<QPalette::ColorRole>(role);
-      palette.setBrush(g, r, standard.brush(g, r));
-    }
-  }
-  return palette;
+  QApplication::setPalette(EveryColourSet(standardPalette()));
 }
 
 void InstallProgramStyle() { QApplication::setStyle(new ProgramStyle); }

@@ -12,7 +12,6 @@
 //   colours assume the standard light system colours, and a dark theme's white text would stand
 //   white on the windows' light faces.
 
-#include <QPalette>
 #include <QProxyStyle>
 
 namespace platform {
@@ -36,10 +35,6 @@ class ProgramStyle final : public QProxyStyle {
   using QProxyStyle::polish;
   void polish(QApplication* application) override;
 };
-
-// Fusion's standard light palette with every colour of every group set, so that no colour of a
-// desktop's theme shows through it.
-QPalette StandardLightPalette();
 
 // Makes ProgramStyle the application's style, and with it the standard light palette; call it
 // before or after the QApplication is made, and before any window is built.

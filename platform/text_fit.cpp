@@ -53,8 +53,8 @@ bool PaintsOutside(const QLabel* label, const QString& text, const QFont& font, 
   return false;
 }
 
-}  // namespace
-
+// The rectangle, in the label's own coordinates, that the label lays its text out and clips it
+// in when drawn in `font`.
 QRect CaptionRoom(const QLabel* label, const QString& text, const QFont& font) {
   // As QLabel lays a plain text out: its contents less its margin; a framed label without an
   // indent of its own keeps half an "x" of its font (less the margin) on each side its text is
@@ -77,6 +77,9 @@ QRect CaptionRoom(const QLabel* label, const QString& text, const QFont& font) {
   return room;
 }
 
+// Whether `text`, drawn in `font`, shows whole in the label: laid out as the label lays it out
+// (kOneLine: on one line, within the room by its advance too), every line within the room's
+// height and nothing the label's clipping to the room would cut away painted.
 bool CaptionFits(const QLabel* label, const QString& text, const QFont& font, CaptionShape shape) {
   // The label draws a text whose layout lies within the room as it is, and clips any other text
   // to the room. Every line must lie within the room's height; a line may reach past the room's
@@ -99,6 +102,8 @@ bool CaptionFits(const QLabel* label, const QString& text, const QFont& font, Ca
          !PaintsOutside(label, text, font, room, flags, laidOut);
 }
 
+// The font `text` shows whole in: `designed` where it fits, else the first narrower or smaller
+// one, as `shape` says, that fits.
 QFont FittingFont(const QLabel* label, const QString& text, const Font& designed,
                   CaptionShape shape) {
   QFont font = MakeFont(designed);
@@ -118,6 +123,8 @@ QFont FittingFont(const QLabel* label, const QString& text, const Font& designed
   }
   return font;
 }
+
+}  // namespace
 
 void SetWholeCaption(Label* label, const QString& text, const Font& designed, CaptionShape shape) {
   const QFont font = FittingFont(label, text, designed, shape);

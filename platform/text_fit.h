@@ -6,9 +6,7 @@
 // inside its frame and margin, less the indent a framed label keeps on the sides its text is
 // aligned to, and with the glyphs that reach past their advance.
 
-#include <QFont>
 #include <QLabel>
-#include <QRect>
 #include <QString>
 
 #include "platform/controls.h"
@@ -30,21 +28,8 @@ enum class CaptionShape {
 // it all the same.
 inline constexpr double kSmallestCaptionPoints = 1.0;
 
-// The rectangle, in the label's own coordinates, that the label lays its text out and clips it
-// in when drawn in `font`.
-QRect CaptionRoom(const QLabel* label, const QString& text, const QFont& font);
-
-// Whether `text`, drawn in `font`, shows whole in the label: laid out as the label lays it out
-// (kOneLine: on one line, within the room by its advance too), every line within the room's
-// height and nothing the label's clipping to the room would cut away painted.
-bool CaptionFits(const QLabel* label, const QString& text, const QFont& font, CaptionShape shape);
-
-// The font `text` shows whole in: `designed` where it fits, else the first narrower or smaller
-// one, as `shape` says, that fits.
-QFont FittingFont(const QLabel* label, const QString& text, const Font& designed,
-                  CaptionShape shape);
-
-// Sets the label's caption to `text` (the full text, never cut) in FittingFont.
+// Sets the label's caption to `text` (the full text, never cut) in the font it shows whole in:
+// the designed one where it fits, else the first narrower or smaller one, as `shape` says.
 void SetWholeCaption(Label* label, const QString& text, const Font& designed, CaptionShape shape);
 
 }  // namespace platform
