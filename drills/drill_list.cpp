@@ -23,51 +23,44 @@ std::unique_ptr<DrillWindow> Make(std::function<void()> showMenu) {
 using K = DrillKind;
 
 constexpr std::array<DrillEntry, kDrillCount> kDrills = {{
-    {K::FractionAddition, "FractionAddition", Make<FractionAdditionDrill>, 0,
-     FractionAdditionFrame},
-    {K::FractionSubtraction, "FractionSubtraction", Make<FractionSubtractionDrill>, 1,
+    {K::FractionAddition, "FractionAddition", Make<FractionAdditionDrill>, FractionAdditionFrame},
+    {K::FractionSubtraction, "FractionSubtraction", Make<FractionSubtractionDrill>,
      FractionSubtractionFrame},
-    {K::VerticalMultiplication, "VerticalMultiplication", Make<VerticalMultiplicationDrill>, 2,
+    {K::VerticalMultiplication, "VerticalMultiplication", Make<VerticalMultiplicationDrill>,
      VerticalMultiplicationFrame},
-    {K::LongDivision, "LongDivision", Make<LongDivisionDrill>, 3, LongDivisionFrame},
+    {K::LongDivision, "LongDivision", Make<LongDivisionDrill>, LongDivisionFrame},
     {K::HorizontalMultiplyDivide, "HorizontalMultiplyDivide", Make<HorizontalMultiplyDivideDrill>,
-     4, HorizontalMultiplyDivideFrame},
-    {K::OrderOfOperations, "OrderOfOperations", Make<OrderOfOperationsDrill>, 5,
+     HorizontalMultiplyDivideFrame},
+    {K::OrderOfOperations, "OrderOfOperations", Make<OrderOfOperationsDrill>,
      OrderOfOperationsFrame},
-    {K::FractionToDecimal, "FractionToDecimal", Make<FractionToDecimalDrill>, 6,
+    {K::FractionToDecimal, "FractionToDecimal", Make<FractionToDecimalDrill>,
      FractionToDecimalFrame},
-    {K::ElevatorAddSubtract, "ElevatorAddSubtract", Make<ElevatorAddSubtractDrill>, 7,
+    {K::ElevatorAddSubtract, "ElevatorAddSubtract", Make<ElevatorAddSubtractDrill>,
      ElevatorAddSubtractFrame},
-    {K::HundredSquare, "HundredSquare", Make<HundredSquareDrill>, 8, HundredSquareFrame},
-    {K::WordProblemBoard, "WordProblemBoard", Make<WordProblemBoard>, 9, WordProblemBoardFrame},
-    {K::ElevatorMultiplyDivide, "ElevatorMultiplyDivide", Make<ElevatorMultiplyDivideDrill>, 10,
+    {K::HundredSquare, "HundredSquare", Make<HundredSquareDrill>, HundredSquareFrame},
+    {K::WordProblemBoard, "WordProblemBoard", Make<WordProblemBoard>, WordProblemBoardFrame},
+    {K::ElevatorMultiplyDivide, "ElevatorMultiplyDivide", Make<ElevatorMultiplyDivideDrill>,
      ElevatorMultiplyDivideFrame},
 }};
 
-// Every entry stands at its kind's place and has a name, and every menu row opens one drill.
+// Every entry stands at its kind's place and has a name.
 // (Whether a function pointer is null is no constant expression under the sanitizers.)
 constexpr bool WellFormed() {
-  std::array<bool, kDrillCount> rowTaken{};
   for (std::size_t i = 0; i < kDrillCount; ++i) {
     const DrillEntry& e = kDrills[i];
     if (static_cast<std::size_t>(e.kind) != i || !e.name) return false;
-    if (e.menuRow < 0 || static_cast<std::size_t>(e.menuRow) >= kDrillCount) return false;
-    if (rowTaken[static_cast<std::size_t>(e.menuRow)]) return false;
-    rowTaken[static_cast<std::size_t>(e.menuRow)] = true;
   }
   return true;
 }
-static_assert(WellFormed(), "one entry per drill, in the order of DrillKind, one per menu row");
+static_assert(WellFormed(), "one entry per drill, in the order of DrillKind");
 
 }  // namespace
 
 const std::array<DrillEntry, kDrillCount>& Drills() { return kDrills; }
 
 std::optional<DrillKind> DrillAtMenuRow(int row) {
-  for (const DrillEntry& e : kDrills) {
-    if (e.menuRow == row) return e.kind;
-  }
-  return std::nullopt;
+  if (row < 0 || static_cast<std::size_t>(row) >= kDrillCount) return std::nullopt;
+  return kDrills[static_cast<std::size_t>(row)].kind;
 }
 
 }  // namespace drills

@@ -1,7 +1,7 @@
 #pragma once
-// The one list of the drills: for every drill, its name, how its window is made, the main
-// menu's row that opens it and its frame data. The program, the main menu, the tests and the
-// benchmarks read the drills from here and index them by DrillKind.
+// The one list of the drills: for every drill, its name, how its window is made and its frame
+// data. The program, the main menu, the tests and the benchmarks read the drills from here and
+// index them by DrillKind.
 
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@
 
 namespace drills {
 
-// The drills in the main menu's order.
+// The drills in the main menu's order: the main menu's row k (from 0) opens the drill of kind k.
 enum class DrillKind {
   FractionAddition,
   FractionSubtraction,
@@ -37,7 +37,6 @@ struct DrillEntry {
   const char* name;  // by role, "FractionAddition": test and benchmark names
   // Makes the window object; showMenu is its way back to the main menu.
   std::unique_ptr<DrillWindow> (*make)(std::function<void()> showMenu);
-  int menuRow;                    // the main menu's row whose スタート opens it, from 0
   const FrameLayout& (*frame)();  // the frame data its window stands on
 };
 
