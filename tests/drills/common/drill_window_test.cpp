@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drills/common/frame_table.h"
@@ -694,14 +695,117 @@ T* OnlyOne(const DrillWindow& drill, const char* name) {
   return found.isEmpty() ? nullptr : found.front();
 }
 
+// The designed places of a sample of the sheet headers, written out: the month box, the name
+// caption, the name box and the rules.
+struct HeaderPlaces {
+  DrillKind drill;
+  const char* month;
+  Twips monthAt;
+  const char* nameCaption;
+  Twips nameCaptionAt;
+  const char* nameBox;
+  Twips nameBoxAt;
+  std::vector<std::pair<const char*, int>> lines;  // name, y
+  int linesEnd;
+};
+
+const std::vector<HeaderPlaces>& DesignedHeaders() {
+  static const std::vector<HeaderPlaces> headers = {
+      {DrillKind::FractionAddition,
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8(9)",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
+       7320},
+      {DrillKind::VerticalMultiplication,
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(2)", 480}, {"Line1(3)", 1080}},
+       7320},
+      {DrillKind::LongDivision,
+       "Text11(6)",
+       {840, 600, 495, 360},
+       "Label7(3)",
+       {4080, 600, 615, 255},
+       "Text11(5)",
+       {4800, 600, 2055, 375},
+       {{"Line1(1)", 480}, {"Line1(2)", 1080}},
+       7320},
+      {DrillKind::OrderOfOperations,
+       "Text11(0)",
+       {840, 600, 495, 375},
+       "Label8",
+       {4080, 600, 855, 375},
+       "Text11(2)",
+       {5040, 600, 2055, 375},
+       {{"Line1(1)", 480}, {"Line1(0)", 1080}},
+       7320},
+      {DrillKind::FractionToDecimal,
+       "Text11(0)",
+       {600, 600, 495, 375},
+       "Label8(13)",
+       {3840, 600, 855, 375},
+       "Text11(2)",
+       {4800, 600, 2055, 375},
+       {{"Line1(12)", 480}, {"Line1(13)", 1080}},
+       7080},
+      {DrillKind::ElevatorMultiplyDivide,
+       "Text11(0)",
+       {3360, 120, 495, 375},
+       "Label8",
+       {5400, 120, 735, 375},
+       "Text11(2)",
+       {6120, 120, 1695, 375},
+       {{"Line1(2)", 600}},
+       7320},
+  };
+  return headers;
+}
+
+// The header stands at the places written out above, whatever the frame data says.
+void ExpectDesignedHeader(const DrillWindow& drill, const HeaderPlaces& c) {
+  ExpectAt(drill, c.month, c.monthAt);
+  ExpectAt(drill, c.nameCaption, c.nameCaptionAt);
+  ExpectAt(drill, c.nameBox, c.nameBoxAt);
+  EXPECT_EQ(Find<QLabel>(drill, c.nameCaption)->text(), "名前");
+  EXPECT_EQ(Find<QLineEdit>(drill, c.month)->alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+  EXPECT_EQ(Find<QLineEdit>(drill, c.nameBox)->alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignLeft);
+  for (const auto& [name, y] : c.lines) {
+    SCOPED_TRACE(name);
+    const auto* line = Find<platform::Decoration>(drill, name);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Colour(), QColor(255, 0, 0));
+    // The line's widget spares 2 pixels on every side of the line.
+    const QRect g = line->geometry();
+    EXPECT_NEAR(g.top() + 2, platform::TwipsToPixels(y), 1);
+    EXPECT_NEAR(g.left() + 2, platform::TwipsToPixels(120), 1);
+    EXPECT_NEAR(g.right() - 2, platform::TwipsToPixels(c.linesEnd), 1);
+  }
+}
+
 // Each real window draws its frame's header: the month, day and name boxes, their captions and
-// the red rules, at the places, in the faces and with the texts of its layout.
+// the red rules, at the places, in the faces and with the texts of its layout; where the places
+// are written out above, at those too.
 TEST(SheetHeader, StandsWhereEachWindowHasIt) {
   for (const DrillEntry& entry : Drills()) {
     std::unique_ptr<DrillWindow> drill = entry.make([] {});
     drill->Show();
     SCOPED_TRACE(entry.name);
     const SheetHeaderLayout& header = drill->Layout().header;
+
+    const auto designed =
+        std::find_if(DesignedHeaders().begin(), DesignedHeaders().end(),
+                     [&entry](const HeaderPlaces& c) { return c.drill == entry.kind; });
+    if (designed != DesignedHeaders().end()) ExpectDesignedHeader(*drill, *designed);
 
     // Month and day centre their text, the name aligns left.
     ASSERT_EQ(header.boxes.size(), 3u);
