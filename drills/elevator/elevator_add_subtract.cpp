@@ -26,14 +26,6 @@ void ElevatorAddSubtractDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.instruction = AddElevatorInstruction(window);
   controls_.elevators[0] = AddElevator(window, LeftElevator());
   controls_.elevators[1] = AddElevator(window, RightElevator());
-  for (std::size_t n = 0; n < controls_.elevators.size(); ++n) {
-    for (int s = 1; s <= kElevatorSteps; ++s) {
-      controls_.elevators[n].answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
-          QStringLiteral("%1の%2段目")
-              .arg(n == 0 ? QStringLiteral("左") : QStringLiteral("右"))
-              .arg(s));
-    }
-  }
 }
 
 platform::Label* ElevatorAddSubtractDrill::TopNumberLabel(int elevator) const {

@@ -40,6 +40,7 @@ ElevatorLayout LeftElevator() {
           .signFont = Gothic(12),
           .boxFont = Gothic(12),
           .signCaption = "＋",
+          .boxName = "左の%1段目",
           .topNumber = 0,
           .firstBox = 0,
           .firstSign = 0,
@@ -51,6 +52,7 @@ ElevatorLayout RightElevator() {
   ElevatorLayout e = LeftElevator();
   e.column += 3240;
   e.boxLeft += 3240;
+  e.boxName = "右の%1段目";
   e.topNumber = 7;
   e.firstBox = kElevatorSteps;
   e.firstSign = kElevatorSteps;  // sign 11 is step 1's, sign 6 step 6's
@@ -97,6 +99,7 @@ ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e) {
   const Look box = AnswerBoxLook(e.boxFont);
   const Look correction = CorrectionLook();
   const QString signCaption = QString::fromUtf8(e.signCaption);
+  const QString boxName = QString::fromUtf8(e.boxName);
 
   ElevatorControls c;
   c.topNumber = platform::AddLabel(window, platform::ArrayName("Label1", e.topNumber),
@@ -110,6 +113,7 @@ ElevatorControls AddElevator(QWidget* window, const ElevatorLayout& e) {
                                        OperandPlace(e, s), {}, number);
     c.answerBoxes[i] = platform::AddMultiLineBox(
         window, platform::ArrayName("Text1", e.firstBox + s - 1), AnswerBoxPlace(e, s), box);
+    c.answerBoxes[i]->setAccessibleName(boxName.arg(s));
     c.corrections[i] = platform::AddLabel(window, platform::ArrayName("Label9", e.firstBox + s - 1),
                                           CorrectionPlace(e, s), {}, correction);
   }

@@ -34,6 +34,7 @@ struct ElevatorLayout {
   platform::Font signFont;    // the signs, on white
   platform::Font boxFont;     // the answer boxes, multi-line and right-aligned
   const char* signCaption;    // the signs' design caption
+  const char* boxName;        // the answer boxes' accessible name, with %1 for the step
   // --- where the controls stand in their arrays (the indices in their object names) ---
   int topNumber;         // the top number among the numbers; step s's operand is topNumber + s
   int firstBox;          // step 1's answer box among the boxes, and its correction
@@ -43,8 +44,8 @@ struct ElevatorLayout {
 };
 
 // The addition and subtraction window's elevators, at columns 840 and 4080 (the left one moved
-// 3240 to the right): Gothic 12 bold, design sign "＋". The right elevator's signs are numbered
-// from the bottom step up.
+// 3240 to the right): Gothic 12 bold, design sign "＋", boxes named "左の%1段目" and "右の%1段目".
+// The right elevator's signs are numbered from the bottom step up.
 ElevatorLayout LeftElevator();
 ElevatorLayout RightElevator();
 

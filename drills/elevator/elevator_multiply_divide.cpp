@@ -22,13 +22,14 @@ std::size_t Element(int i) { return static_cast<std::size_t>(i); }
 QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 
 // The multiplication elevator: the addition window's left elevator with wider boxes moved 120
-// to the left, 14.25-point faces and "×" signs.
+// to the left, 14.25-point faces, "×" signs and boxes named "かけ算の%1段目".
 ElevatorLayout MultiplicationElevator() {
   ElevatorLayout e = LeftElevator();
   e.boxLeft = 720;
   e.boxWidth = 1335;
   e.numberFont = e.signFont = e.boxFont = Gothic(14.25);
   e.signCaption = "×";
+  e.boxName = "かけ算の%1段目";
   return e;
 }
 
@@ -57,10 +58,6 @@ void ElevatorMultiplyDivideDrill::BuildSheet(platform::WindowWidget* window) {
   controls_.title = AddElevatorTitle(window, "エレベーターかけ算、わり算");
   controls_.instruction = AddElevatorInstruction(window);
   controls_.column = AddElevator(window, MultiplicationElevator());
-  for (int s = 1; s <= kElevatorSteps; ++s) {
-    controls_.column.answerBoxes[static_cast<std::size_t>(s - 1)]->setAccessibleName(
-        QStringLiteral("かけ算の%1段目").arg(s));
-  }
 
   const platform::Look number = NumberLook(Gothic(14.25));
   const platform::Look bracket{.font = Gothic(18), .face = platform::kWhite};
