@@ -49,6 +49,12 @@ const QColor kSquarePink(255, 128, 128);
 // The sheet title at the top left.
 const platform::Look kTitleLook{.font = Mincho(12), .face = platform::kWhite, .text = {}};
 
+// Recolouring a box changes its palette and repaints it: a box that has the colour already is
+// left as it is.
+void SetTextColourIfNew(QWidget* box, QColor colour) {
+  if (platform::TextColour(box) != colour) platform::SetTextColour(box, colour);
+}
+
 bool HasLineBreak(const QString& text) {
   return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
@@ -288,7 +294,7 @@ void HundredBoard::ClearCells(QColor textColour) const {
   // Every cell takes the colour from the layer: the layer gets it, and a cell with a colour of
   // its own (a red correction, the game's first cell) gives its own up. The game's first cell
   // keeps a white face so: the system's window colour, which the layer gives.
-  if (platform::TextColour(cells) != textColour) platform::SetTextColour(cells, textColour);
+  SetTextColourIfNew(cells, textColour);
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       QWidget* cell = CellBox(r, c);
@@ -305,12 +311,7 @@ void HundredBoard::WriteCorrections(const BoardOf<float>& answers,
       const auto column = static_cast<std::size_t>(c);
       if (grading.right[row][column]) continue;
       cells->SetText(r, c, QString::fromStdString(NumberText(answers[row][column])));
-      // Recolouring a box changes its palette and repaints it: a box that has the colour
-      // already is left as it is.
-      QWidget* cell = CellBox(r, c);
-      if (platform::TextColour(cell) != platform::kCorrectionColour) {
-        platform::SetTextColour(cell, platform::kCorrectionColour);
-      }
+      SetTextColourIfNew(CellBox(r, c), platform::kCorrectionColour);
     }
   }
 }
