@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +104,7 @@ class FrameTest : public ::testing::TestWithParam<DrillEntry> {
   void TearDown() override { drill_.reset(); }
 
   const FrameLayout& layout() const { return GetParam().frame(); }
+  DrillKind kind() const { return GetParam().kind; }
   QString Seconds() const { return drill_->SecondsLabel()->text(); }
   QString ScoreText() const { return drill_->ScoreLabel()->text(); }
   void Ticks(int n) {
@@ -140,7 +141,7 @@ TEST_P(FrameTest, OpensInDesignStateWithTheClockStopped) {
 TEST_P(FrameTest, TabOrderRunsFromTheNameBoxToTheStartButton) {
   std::vector<QString> wanted = {"Text11(2)", "Text11(1)", "Text11(0)", "Command5", "Option5",
                                  "Option1",   "Command3",  "Command2",  "Command1"};
-  if (std::string(layout().identity.name) == "Form5") {
+  if (kind() == DrillKind::LongDivision) {
     wanted[0] = "Text11(5)", wanted[1] = "Text11(4)", wanted[2] = "Text11(6)";
   }
   std::vector<QString> seen;
@@ -203,16 +204,16 @@ TEST_P(FrameTest, StartEmptiesTheScoreExceptInTheElevatorDrills) {
 
   drill_->StartDrill();
   EXPECT_EQ(drill_->scoreAtDrawing, 0);  // Score is 0 before anything is drawn
-  const bool keeps = std::string(layout().identity.name) == "Form9" ||
-                     std::string(layout().identity.name) == "Form12";
+  const bool keeps =
+      kind() == DrillKind::ElevatorAddSubtract || kind() == DrillKind::ElevatorMultiplyDivide;
   EXPECT_EQ(layout().behaviour.startEmptiesScore, !keeps);
   EXPECT_EQ(drill_->scoreTextAtDrawing, keeps ? graded : QString());
   EXPECT_EQ(ScoreText(), keeps ? graded : QString());
 }
 
 TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInFractionSubtractionAndFractionToDecimal) {
-  const std::string name = layout().identity.name;
-  const bool hides = name == "Form3" || name == "Form8";
+  const bool hides =
+      kind() == DrillKind::FractionSubtraction || kind() == DrillKind::FractionToDecimal;
   drill_->StartDrill();
   drill_->GradeDrill();
   EXPECT_EQ(drill_->GradeButton()->isVisible(), !hides);
@@ -221,10 +222,10 @@ TEST_P(FrameTest, GradeButtonHidesAfterGradingOnlyInFractionSubtractionAndFracti
   EXPECT_TRUE(drill_->GradeButton()->isVisible());
   // FractionToDecimalDrill shows it before drawing, FractionSubtractionDrill only after the clock
   // is running.
-  if (name == "Form8") {
+  if (kind() == DrillKind::FractionToDecimal) {
     EXPECT_FALSE(drill_->gradeButtonHiddenAtDrawing);
   }
-  if (name == "Form3") {
+  if (kind() == DrillKind::FractionSubtraction) {
     EXPECT_TRUE(drill_->gradeButtonHiddenAtDrawing);
   }
 }
@@ -653,7 +654,7 @@ TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
   std::unique_ptr<DrillWindow> drill = GetParam().make([] {});
   drill->Show();
   ASSERT_EQ(drill->Widget()->objectName().toStdString(), p.name);
-  const int buttonWidth = std::string(p.name) == "Form8" ? 975 : 855;
+  const int buttonWidth = kind == DrillKind::FractionToDecimal ? 975 : 855;
   ExpectAt(*drill, "Command1", {p.start.left, p.start.top, buttonWidth, 375});
   ExpectAt(*drill, "Command3", {p.grade.left, p.grade.top, buttonWidth, 375});
   ExpectAt(*drill, "Command2", {p.close.left, p.close.top, buttonWidth, 375});
@@ -668,7 +669,7 @@ TEST_P(FramePlacesTest, FrameControlsStandAtTheirPlaces) {
   }
   if (p.optionGroup) {
     ExpectAt(*drill, "Frame1", *p.optionGroup);
-    EXPECT_EQ(drill->OptionGroup()->isVisible(), std::string(p.name) != "Form12");
+    EXPECT_EQ(drill->OptionGroup()->isVisible(), kind != DrillKind::ElevatorMultiplyDivide);
   } else {
     EXPECT_EQ(drill->OptionGroup(), nullptr);
   }
@@ -864,14 +865,20 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
     SCOPED_TRACE(layout->identity.name);
     FrameOnlyDrill drill(*layout, [] {});
     drill.Show();
-    const std::string name = layout->identity.name;
+    using K = DrillKind;
+    const auto among = [&entry](std::initializer_list<DrillKind> kinds) {
+      return std::find(kinds.begin(), kinds.end(), entry.kind) != kinds.end();
+    };
+    const bool fractionsOrDivision =
+        among({K::FractionAddition, K::FractionSubtraction, K::LongDivision});
 
     for (QPushButton* button :
          {drill.StartButton(), drill.CloseButton(), drill.GradeButton(), drill.PrintButton()}) {
       EXPECT_EQ(platform::FaceColour(button), QColor(192, 192, 255));
       EXPECT_EQ(QFontInfo(button->font()).family(), "IPAPMincho");
       EXPECT_TRUE(button->font().bold());
-      EXPECT_DOUBLE_EQ(button->font().pointSizeF(), name == "Form8" ? 9.75 : 9.0);
+      EXPECT_DOUBLE_EQ(button->font().pointSizeF(),
+                       entry.kind == K::FractionToDecimal ? 9.75 : 9.0);
     }
     EXPECT_EQ(drill.StartButton()->text(), "スタート");
     EXPECT_EQ(drill.GradeButton()->text(), "さいてん");
@@ -882,16 +889,16 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
       EXPECT_EQ(drill.LevelOption(0)->text(), "ﾚﾍﾞﾙ１");
       EXPECT_EQ(drill.LevelOption(2)->text(), "ﾚﾍﾞﾙ３");
       EXPECT_EQ(platform::FaceColour(drill.LevelOption(1)), QColor(255, 255, 255));
-      if (name == "Form2" || name == "Form3" || name == "Form5") {
+      if (fractionsOrDivision) {
         EXPECT_EQ(platform::TextColour(levels), QColor(0, 0, 255));
       }
-      if (name == "Form6" || name == "Form7" || name == "Form10") {
+      if (among({K::HorizontalMultiplyDivide, K::OrderOfOperations, K::HundredSquare})) {
         EXPECT_EQ(platform::TextColour(levels), QColor(0, 0, 192));
       }
-      if (name == "Form9" || name == "Form12") {
+      if (among({K::ElevatorAddSubtract, K::ElevatorMultiplyDivide})) {
         EXPECT_FALSE(drill.LevelOption(0)->font().bold());
       }
-      if (name == "Form4" || name == "Form8") {
+      if (among({K::VerticalMultiplication, K::FractionToDecimal})) {
         EXPECT_TRUE(drill.LevelOption(0)->font().bold());
       }
     }
@@ -902,13 +909,13 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
                 layout->optionGroup->options.front().caption);
     }
 
-    const bool large = name == "Form6" || name == "Form7" || name == "Form10" || name == "Form11";
+    const bool large = among(
+        {K::HorizontalMultiplyDivide, K::OrderOfOperations, K::HundredSquare, K::WordProblemBoard});
     EXPECT_EQ(drill.ClockCaptionLabel()->text(), "タイム");
     EXPECT_EQ(platform::FaceColour(drill.ClockCaptionLabel()),
               large ? QColor(255, 255, 255) : QColor(255, 128, 128));
-    EXPECT_DOUBLE_EQ(
-        drill.SecondsLabel()->font().pointSizeF(),
-        large ? 14.25 : (name == "Form2" || name == "Form3" || name == "Form5" ? 9.75 : 12));
+    EXPECT_DOUBLE_EQ(drill.SecondsLabel()->font().pointSizeF(),
+                     large ? 14.25 : (fractionsOrDivision ? 9.75 : 12));
     EXPECT_TRUE(drill.SecondsLabel()->AutoSize());
     EXPECT_EQ(drill.SecondsLabel()->frameShape(), QFrame::Box);
 
@@ -917,7 +924,8 @@ TEST(FrameLooks, ButtonsGroupsClockAndScoreLabel) {
     EXPECT_EQ(platform::FaceColour(drill.ScoreLabel()),
               lilac ? QColor(255, 192, 255) : QColor(255, 128, 128));
     EXPECT_EQ(drill.ScoreLabel()->frameShape(), lilac ? QFrame::Box : QFrame::NoFrame);
-    const bool centred = name == "Form4" || name == "Form9" || name == "Form12";
+    const bool centred =
+        among({K::VerticalMultiplication, K::ElevatorAddSubtract, K::ElevatorMultiplyDivide});
     EXPECT_EQ(drill.ScoreLabel()->alignment() & Qt::AlignHorizontal_Mask,
               centred ? Qt::AlignHCenter : Qt::AlignLeft);
   }
