@@ -89,15 +89,16 @@ void FractionToDecimalDrill::BuildSheet(platform::WindowWidget* w) {
   AddLabel(w, ArrayName("Label7", 1), {240, 6960, 0, 0},
            QString::fromUtf8("2)　応用問題  こたえ を  ますにいれてください。"), heading);
 
-  const Look operand{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignRight};
+  // The fractions' numbers and the answer boxes.
+  const Look number{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignRight};
   for (int i = 0; i < kDecimalFractions; ++i) {
     const FractionPlace& f = kFractionPlaces[i];
     const int width = i == 7 ? 855 : 735;
     controls_.numerators[i] =
-        AddLabel(w, ArrayName("Label1", i), {f.x, f.y, width, 255}, {}, operand);
+        AddLabel(w, ArrayName("Label1", i), {f.x, f.y, width, 255}, {}, number);
     AddLine(w, ArrayName("Line1", i), f.x, f.y + 360, f.barEnd, f.y + 360, platform::kBlack);
     controls_.denominators[i] =
-        AddLabel(w, ArrayName("Label2", i), {f.x, f.y + 480, width, 255}, {}, operand);
+        AddLabel(w, ArrayName("Label2", i), {f.x, f.y + 480, width, 255}, {}, number);
   }
   const Look whole{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignLeft};
   controls_.wholes[0] = AddLabel(w, ArrayName("Label3", 0), {480, 5160, 255, 375}, {}, whole);
@@ -110,7 +111,6 @@ void FractionToDecimalDrill::BuildSheet(platform::WindowWidget* w) {
              QString::fromUtf8(kSigns[s].caption), sign);
   }
 
-  const Look box{.font = Gothic(12), .face = platform::kWhite, .align = Qt::AlignRight};
   const Look red{.font = Gothic(9.75),
                  .face = platform::kWhite,
                  .text = platform::kCorrectionColour,
@@ -118,7 +118,8 @@ void FractionToDecimalDrill::BuildSheet(platform::WindowWidget* w) {
                  .wrap = false};
   for (int j = 0; j < kDecimalBoxes; ++j) {
     const BoxPlace& b = kBoxPlaces[j];
-    controls_.answerBoxes[j] = AddTextBox(w, ArrayName("Text1", j), {b.x, b.y, b.width, 345}, box);
+    controls_.answerBoxes[j] =
+        AddTextBox(w, ArrayName("Text1", j), {b.x, b.y, b.width, 345}, number);
     // The last box holds the applied problem's answer.
     controls_.answerBoxes[j]->setAccessibleName(j + 1 < kDecimalBoxes
                                                     ? QStringLiteral("答え%1").arg(j + 1)

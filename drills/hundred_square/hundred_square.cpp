@@ -17,12 +17,11 @@ QString Text(float x) { return QString::fromStdString(NumberText(x)); }
 const QColor kColumnHeaderGreen(192, 255, 192);
 const QColor kRowHeaderYellow(255, 255, 128);
 
-// The column headers and the corner above the row headers.
-const platform::Look kColumnHeaderLook{.font = Gothic(11.25),
-                                       .face = kColumnHeaderGreen,
-                                       .text = {},
-                                       .align = Qt::AlignHCenter,
-                                       .border = true};
+// A header of the board (and the corner above the row headers): Gothic 11.25, centred, bordered.
+platform::Look HeaderLook(QColor face) {
+  return {
+      .font = Gothic(11.25), .face = face, .text = {}, .align = Qt::AlignHCenter, .border = true};
+}
 
 // The board of the hundred-square game.
 const BoardLayout& HundredSquareLayout() {
@@ -32,13 +31,9 @@ const BoardLayout& HundredSquareLayout() {
       .headerTop = 1440,
       .cellFace = std::nullopt,
       .firstCellRedOnWhite = true,
-      .columnHeaderLook = kColumnHeaderLook,
-      .rowHeaderLook = {.font = Gothic(11.25),
-                        .face = kRowHeaderYellow,
-                        .text = {},
-                        .align = Qt::AlignHCenter,
-                        .border = true},
-      .cornerLook = kColumnHeaderLook,
+      .columnHeaderLook = HeaderLook(kColumnHeaderGreen),
+      .rowHeaderLook = HeaderLook(kRowHeaderYellow),
+      .cornerLook = HeaderLook(kColumnHeaderGreen),
       .labelAt = {1080, 5640, 3600, 1200},
       .labelLook = {.font = Mincho(12), .face = platform::kWhite, .text = {}, .border = true},
   };

@@ -18,7 +18,6 @@ namespace drills {
 namespace {
 
 using elevator_test::kTopDraw;
-using test_support::CodePoints;
 using Sheet = MultiplyDivideSheet;
 using Boxes = std::array<std::string, Sheet::kBoxes>;
 
@@ -194,9 +193,9 @@ TEST(MultiplyDivideInstruction, EachLevelsTextHasItsExactBlanks) {
   const std::u32string decimal =
       U"パソコンはどうも\u3000小数の\u3000割算がにがて！\u3000まれに\u3000答えが\u3000"
       U"0.00001程度の\u3000まちがいをします。ゆるして！\u3000";
-  EXPECT_EQ(CodePoints(MultiplyDivideInstruction(1)), CodePoints(whole));
-  EXPECT_EQ(CodePoints(MultiplyDivideInstruction(2)), CodePoints(whole));
-  EXPECT_EQ(CodePoints(MultiplyDivideInstruction(3)), CodePoints(decimal));
+  EXPECT_SAME_CODE_POINTS(MultiplyDivideInstruction(1), whole);
+  EXPECT_SAME_CODE_POINTS(MultiplyDivideInstruction(2), whole);
+  EXPECT_SAME_CODE_POINTS(MultiplyDivideInstruction(3), decimal);
 }
 
 }  // namespace
