@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
@@ -75,7 +76,7 @@ struct Appearance {
 inline void ExpectAppearance(QWidget* control, const Appearance& expected) {
   ASSERT_NE(control, nullptr);
   const std::string name = control->objectName().toStdString();
-  EXPECT_EQ(control->font().family(), platform::FamilyName(expected.typeface)) << name;
+  EXPECT_EQ(QFontInfo(control->font()).family(), platform::FamilyName(expected.typeface)) << name;
   EXPECT_DOUBLE_EQ(control->font().pointSizeF(), expected.points) << name;
   EXPECT_TRUE(control->font().bold()) << name;
   EXPECT_EQ(Horizontal(control), expected.align) << name;
