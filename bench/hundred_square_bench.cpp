@@ -40,40 +40,17 @@ void FillWrong(Board& board) {
   }
 }
 
-// The heaviest start: the last sheet was graded, so every cell holds a red correction that the
-// start empties and recolours. `options` are chosen first.
+// `options` chosen first. The heaviest start: the last sheet was graded with every cell wrong, so
+// every cell holds a red correction that the start empties and recolours. The heaviest grading:
+// every one of the hundred cells of a new sheet is wrong and is overwritten in red.
 template <typename Board>
-void StartRuns(benchmark::State& state, std::initializer_list<const char*> options) {
-  Board board([] {});
-  board.Show();
-  for (const char* name : options) SelectOption(board, name);
-  for (auto _ : state) {
-    state.PauseTiming();
-    board.GradeDrill();
-    Settle();
-    state.ResumeTiming();
-    board.StartDrill();
-    Settle();
-  }
-  CloseAndDelete(board);
-}
-
-// The heaviest grading: every one of the hundred cells is wrong and is overwritten in red.
-template <typename Board>
-void GradeRuns(benchmark::State& state, std::initializer_list<const char*> options) {
-  Board board([] {});
-  board.Show();
-  for (const char* name : options) SelectOption(board, name);
-  board.StartDrill();
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillWrong(board);
-    Settle();
-    state.ResumeTiming();
-    board.GradeDrill();
-    Settle();
-  }
-  CloseAndDelete(board);
+bench::DrillRuns<Board> Runs(std::initializer_list<const char*> options) {
+  return {.choose =
+              [names = std::vector<const char*>(options)](Board& board) {
+                for (const char* name : names) SelectOption(board, name);
+              },
+          .fill = FillWrong<Board>,
+          .gradeNewSheet = true};
 }
 
 // --- reference: a bare window of the same size ---
@@ -87,11 +64,11 @@ void BM_HundredSquareOpen(benchmark::State& state) {
 }
 
 void BM_HundredSquareStart(benchmark::State& state) {
-  StartRuns<drills::HundredSquareDrill>(state, {"Option4", "Option7"});
+  bench::DrillStarts(state, Runs<drills::HundredSquareDrill>({"Option4", "Option7"}));
 }
 
 void BM_HundredSquareGrade(benchmark::State& state) {
-  GradeRuns<drills::HundredSquareDrill>(state, {"Option3", "Option7"});
+  bench::DrillGradings(state, Runs<drills::HundredSquareDrill>({"Option3", "Option7"}));
 }
 
 // --- the word-problem board ---
@@ -139,11 +116,11 @@ void BM_WordProblemPoseLongest(benchmark::State& state) {
 }
 
 void BM_WordProblemStart(benchmark::State& state) {
-  StartRuns<drills::WordProblemBoard>(state, {});
+  bench::DrillStarts(state, Runs<drills::WordProblemBoard>({}));
 }
 
 void BM_WordProblemGrade(benchmark::State& state) {
-  GradeRuns<drills::WordProblemBoard>(state, {});
+  bench::DrillGradings(state, Runs<drills::WordProblemBoard>({}));
 }
 
 PERNO_RUNS(BM_BareWindowOpen);

@@ -21,18 +21,23 @@ void BM_VerticalMultiplicationOpen(benchmark::State& state) {
 
 // Level 3, every product box full. A start empties a graded sheet, every product and correction
 // filled; a grading reads every box and writes every correction.
-const bench::DrillRuns<drills::VerticalMultiplicationDrill> kRuns = {
-    .choose =
-        [](drills::VerticalMultiplicationDrill& drill) { drill.LevelOption(2)->setChecked(true); },
-    .fill =
-        [](drills::VerticalMultiplicationDrill& drill) {
-          for (int i = 0; i < drills::VerticalMultiplicationDrill::kProblems; ++i)
-            platform::SetBoxText(drill.ProductBox(i), QStringLiteral("12.345"));
-        }};
+bench::DrillRuns<drills::VerticalMultiplicationDrill> Runs() {
+  return {.choose =
+              [](drills::VerticalMultiplicationDrill& drill) {
+                drill.LevelOption(2)->setChecked(true);
+              },
+          .fill =
+              [](drills::VerticalMultiplicationDrill& drill) {
+                for (int i = 0; i < drills::VerticalMultiplicationDrill::kProblems; ++i)
+                  platform::SetBoxText(drill.ProductBox(i), QStringLiteral("12.345"));
+              }};
+}
 
-void BM_VerticalMultiplicationStart(benchmark::State& state) { bench::DrillStarts(state, kRuns); }
+void BM_VerticalMultiplicationStart(benchmark::State& state) { bench::DrillStarts(state, Runs()); }
 
-void BM_VerticalMultiplicationGrade(benchmark::State& state) { bench::DrillGradings(state, kRuns); }
+void BM_VerticalMultiplicationGrade(benchmark::State& state) {
+  bench::DrillGradings(state, Runs());
+}
 
 PERNO_RUNS(BM_BareWindowOpen);
 PERNO_RUNS(BM_VerticalMultiplicationOpen);

@@ -158,16 +158,15 @@ class GuardedButton final : public QAccessibleWidget {
   QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// --- one-line boxes ---
+// --- text boxes ---
 
-class GuardedLineEdit final : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleEditableTextInterface {
+// What one-line and multi-line boxes answer alike: the text interfaces, and no action or
+// selection while input is held.
+class GuardedTextBox : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
  public:
-  explicit GuardedLineEdit(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {
-    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-    addControllingSignal(QStringLiteral("returnPressed()"));
-  }
+  explicit GuardedTextBox(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -175,6 +174,22 @@ class GuardedLineEdit final : public QAccessibleWidget,
       return static_cast<QAccessibleEditableTextInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(t);
+  }
+
+  void doAction(const QString& action) override {
+    if (!InputHeld()) QAccessibleWidget::doAction(action);
+  }
+
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+};
+
+// --- one-line boxes ---
+
+class GuardedLineEdit final : public GuardedTextBox {
+ public:
+  explicit GuardedLineEdit(QLineEdit* box) : GuardedTextBox(box) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
   }
 
   QString text(QAccessible::Text t) const override {
@@ -213,10 +228,6 @@ class GuardedLineEdit final : public QAccessibleWidget,
     state.passwordEdit = Box()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
     return state;
-  }
-
-  void doAction(const QString& action) override {
-    if (!InputHeld()) QAccessibleWidget::doAction(action);
   }
 
   // --- reading ---
@@ -274,7 +285,6 @@ class GuardedLineEdit final : public QAccessibleWidget,
   }
 
   // --- changing ---
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
     if (!InputHeld() && index == 0) Box()->deselect();
   }
@@ -327,20 +337,9 @@ class GuardedLineEdit final : public QAccessibleWidget,
 
 // --- multi-line boxes ---
 
-class GuardedPlainTextEdit final : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface {
+class GuardedPlainTextEdit final : public GuardedTextBox {
  public:
-  explicit GuardedPlainTextEdit(QPlainTextEdit* box)
-      : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (t == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(t);
-  }
+  explicit GuardedPlainTextEdit(QPlainTextEdit* box) : GuardedTextBox(box) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return Box()->toPlainText();
@@ -366,10 +365,6 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
       state.editable = true;
     }
     return state;
-  }
-
-  void doAction(const QString& action) override {
-    if (!InputHeld()) QAccessibleWidget::doAction(action);
   }
 
   // --- reading ---
@@ -501,7 +496,6 @@ class GuardedPlainTextEdit final : public QAccessibleWidget,
   }
 
   // --- changing ---
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
     if (InputHeld() || index != 0) return;
     QTextCursor cursor = Box()->textCursor();

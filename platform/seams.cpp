@@ -92,6 +92,7 @@ void RefusePasswordsOnThisThread() {
 // Looks the default printer up and prints the image on it, all on the calling thread, which may
 // wait as long as the print server takes. Says why on standard error when nothing is printed.
 void PrintOnThisThread(const QImage& image) {
+  RefusePasswordsOnThisThread();  // the printer lookup itself may already ask for a password
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   // The print support is made by its first use (the lookup above) and sets its own callback.
   RefusePasswordsOnThisThread();
@@ -131,7 +132,6 @@ class QtPrinter final : public PrinterService {
     }
     try {
       std::thread([image] {
-        RefusePasswordsOnThisThread();
         PrintOnThisThread(image);
         EndJob();
       }).detach();

@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     cups cups-client printer-driver-cups-pdf poppler-utils
     xvfb xauth imagemagick
     clang clang-format libclang-rt-14-dev

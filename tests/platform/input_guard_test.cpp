@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <cstring>
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include "platform/controls.h"
 

@@ -43,8 +43,6 @@ inline std::string CodePoints(std::string_view utf8) {
   return CodePoints(std::u32string_view(points));
 }
 
-inline std::string CodePoints(const char* utf8) { return CodePoints(std::string_view(utf8)); }
-
 // A QString, read as its UCS-4 code points.
 template <typename Text>
 requires requires(const Text& text) { text.toUcs4(); }
