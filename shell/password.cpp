@@ -450,12 +450,13 @@ bool PasswordAccepted(const QString& typed) {
   return false;
 }
 
+TerminalText PasswordTooLong() {
+  return {QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
+          QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
+}
+
 TerminalText PasswordProblem(const QString& password) {
-  if (password.toUcs4().size() > kPasswordCharacterLimit) {
-    return {
-        QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
-        QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
-  }
+  if (password.toUcs4().size() > kPasswordCharacterLimit) return PasswordTooLong();
   if (!password.isValidUtf16()) {
     return {QStringLiteral("パスワードが正しい文字列ではありません"),
             QStringLiteral("the password is not valid text")};

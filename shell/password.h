@@ -67,6 +67,9 @@ ExpectedPassword ReadExpectedPassword();
 // password in, says why on standard error.
 bool PasswordAccepted(const QString& typed);
 
+// Why a password longer than kPasswordCharacterLimit cannot be set.
+platform::TerminalText PasswordTooLong();
+
 // Why a password cannot be set (too long, a NUL or another control character, which the
 // login box cannot take); empty when it can be.
 platform::TerminalText PasswordProblem(const QString& password);
