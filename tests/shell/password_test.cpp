@@ -13,10 +13,10 @@
 
 #include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/standard_error.h"
 
 namespace {
 
-using shell_test::CapturedStandardError;
 using shell_test::ChangeMode;
 using shell_test::LinkToNothing;
 using shell_test::ModeOf;
@@ -25,6 +25,7 @@ using shell_test::SettingsFolder;
 using shell_test::TemporarySettings;
 using shell_test::WithoutRoot;
 using shell_test::WriteSettingsFile;
+using test_support::CapturedStandardError;
 
 QString StoredValue() { return QSettings().value(QStringLiteral("ExpectedPassword")).toString(); }
 

@@ -13,11 +13,11 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "platform/seams.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/standard_error.h"
 
 namespace {
 
@@ -76,34 +76,6 @@ class SilentPrintServer {
   std::vector<int> clients_;
 };
 
-// Standard error of this process goes to a file while it lives.
-class CapturedStandardError {
- public:
-  CapturedStandardError() {
-    file_.open();
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    dup2(file_.handle(), STDERR_FILENO);
-  }
-  ~CapturedStandardError() { Restore(); }
-  QString Text() {
-    std::fflush(stderr);
-    file_.seek(0);
-    return QString::fromLocal8Bit(file_.readAll());
-  }
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
- private:
-  QTemporaryFile file_;
-  int saved_ = -1;
-};
-
 class PrintServerTest : public shell_test::ProgramTest {
  protected:
   PrintServerTest() {
@@ -120,7 +92,7 @@ class PrintServerTest : public shell_test::ProgramTest {
 
 TEST_F(PrintServerTest, PressReturnsAtOnceAndASecondPressIsNotQueued) {
   ASSERT_TRUE(program.Menu().IsVisible());
-  CapturedStandardError stderrText;
+  test_support::CapturedStandardError stderrText;
 
   QTest::mouseClick(program.Menu().PrintButton(), Qt::LeftButton);
   EXPECT_EQ(platform::PrintJobsPending(), 1) << "the press returned before the job ended";
