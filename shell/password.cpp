@@ -391,8 +391,6 @@ QByteArray SettingsFileLocation() {
          QFile::encodeName(QCoreApplication::applicationName()) + ".conf";
 }
 
-QString SettingsFilePath() { return Shown(SettingsFileLocation()); }
-
 ExpectedPassword ReadExpectedPassword() {
   const QByteArray path = SettingsFileLocation();
   const FileBytes file = ReadSettingsFile(path);

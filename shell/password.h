@@ -43,12 +43,10 @@ bool IsOwnHash(const std::string& hash);
 // Whether the password matches the hash string, which must be one of ours.
 bool VerifyPassword(const QString& password, const std::string& hash);
 
-// The file the setting lives in: the program's own settings file (QSettings' native format,
-// the user's scope), named by the application's organisation and name. No other settings
-// file is read. SettingsFileLocation is its path as the file system's bytes, SettingsFilePath
-// the same as text, for messages.
+// The path of the file the setting lives in, as the file system's bytes: the program's own
+// settings file (QSettings' native format, the user's scope), named by the application's
+// organisation and name. No other settings file is read.
 QByteArray SettingsFileLocation();
-QString SettingsFilePath();
 
 // What the settings say the expected password is.
 struct ExpectedPassword {

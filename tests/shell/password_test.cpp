@@ -6,6 +6,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QSettings>
 #include <cstring>
 #include <functional>
@@ -260,7 +261,7 @@ TEST(ExpectedPassword, OnlyAPathWhereNothingIsMeansTheEmptyPasswordAndAllElseFai
 
 TEST(ExpectedPassword, LivesInTheFileTheProgramsSettingsName) {
   TemporarySettings settings;
-  EXPECT_EQ(shell::SettingsFilePath(), QSettings().fileName());
+  EXPECT_EQ(QFile::decodeName(shell::SettingsFileLocation()), QSettings().fileName());
 }
 
 TEST(ExpectedPassword, StoredFileIsForItsOwnerOnly) {

@@ -18,7 +18,7 @@
 namespace shell_test {
 
 // The program's settings file and the temporary folder that holds all the test's settings.
-inline QString SettingsFile() { return shell::SettingsFilePath(); }
+inline QString SettingsFile() { return QFile::decodeName(shell::SettingsFileLocation()); }
 inline QString SettingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
 inline QString TestFolder() { return QFileInfo(SettingsFolder()).absolutePath(); }
 
