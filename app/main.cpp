@@ -135,11 +135,9 @@ bool ReadCommandLine(CommandLine& line, int argc, char** argv, int* status) {
     return false;
   }
   if (parser.isSet(line.version)) {
-    Write(stdout, QStringLiteral("%1 (perno) %2.%3.%4\n")
-                      .arg(QString::fromUtf8(platform::kProgramTitle))
-                      .arg(platform::kVersionMajor)
-                      .arg(platform::kVersionMinor)
-                      .arg(platform::kVersionRevision));
+    Write(stdout, QStringLiteral("%1 (perno) %2\n")
+                      .arg(QString::fromUtf8(platform::kProgramTitle),
+                           QString::fromUtf8(platform::kVersion)));
     *status = 0;
     return false;
   }

@@ -3,10 +3,7 @@
 // cost alone, without the pace it has on screen); peak memory with the menu and all eleven drill
 // windows open; a press of "印刷" while the print server accepts and never answers. Start-up and
 // memory are measured in fresh processes of this same binary ("--child").
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QLabel>
@@ -26,6 +23,7 @@
 #include "platform/seams.h"
 #include "shell/picture_show.h"
 #include "shell/program.h"
+#include "tests/support/silent_print_server.h"
 
 namespace {
 
@@ -155,30 +153,22 @@ void BM_PictureShowUnpaced(benchmark::State& state) {
   state.counters["worst_ms"] = Worst(times);
 }
 
-// A print server on a port of 127.0.0.1 that takes connections (the kernel's backlog) and never
-// answers; CUPS_SERVER points the CUPS client at it while it lives.
-class SilentPrintServer {
+// A print server that takes connections and never answers; CUPS_SERVER points the CUPS client
+// at it while it lives.
+class SilentPrintServerInUse {
  public:
-  SilentPrintServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    sockaddr* a = reinterpret_cast<sockaddr*>(&address);
-    if (listener_ >= 0 && bind(listener_, a, length) == 0 && listen(listener_, 16) == 0 &&
-        getsockname(listener_, a, &length) == 0) {
-      qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
-    }
+  SilentPrintServerInUse() {
+    if (server_.Listening()) qputenv("CUPS_SERVER", server_.Address());
   }
   // The server goes away: the job waiting for it ends.
-  ~SilentPrintServer() {
-    if (listener_ >= 0) close(listener_);
+  ~SilentPrintServerInUse() {
+    server_.GoAway();
     platform::WaitForPrintJobs();
     qunsetenv("CUPS_SERVER");
   }
 
  private:
-  int listener_;
+  test_support::SilentPrintServer server_;
 };
 
 // Standard error goes nowhere while it lives (each job says it could not print).
@@ -208,7 +198,7 @@ void BM_PressPrintServerSilent(benchmark::State& state) {
   QuietStandardError quiet;
   std::vector<double> first, second;
   for (auto _ : state) {
-    SilentPrintServer server;
+    SilentPrintServerInUse server;
     auto start = Clock::now();
     menu.PrintButton()->click();
     first.push_back(Milliseconds(Clock::now() - start));

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs on Debian 12 what building and running the program needs; with --tests, also what the
-# tests, the benchmarks and CI need. On a machine that has every package it only reads the
-# package list (dpkg-query) and installs nothing, so it needs no root; otherwise it installs the
-# missing packages with apt-get (as root, or through sudo).
+# tests, the benchmarks and CI need. Without --tests, a machine that can already build and run the
+# program (the tools on the PATH, the libraries known to pkg-config, the two faces to fc-list) is
+# left as it is at once, without reading the package list. Otherwise it reads the package list
+# (dpkg-query): with every package there it installs nothing and needs no root; else it installs
+# the missing packages with apt-get (as root, or through sudo).
 # Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
 packages=(

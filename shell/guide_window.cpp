@@ -79,6 +79,17 @@ const std::array<CatalogueRow, GuideWindow::kCatalogueRows>& Catalogue() {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
+// A text box holding `text`, shown from its start and named for a screen reader by
+// `spokenName`.
+QLineEdit* AddFilledTextBox(QWidget* window, const QString& name, Twips at, const Look& look,
+                            const QString& spokenName, const QString& text) {
+  QLineEdit* box = platform::AddTextBox(window, name, at, look);
+  box->setAccessibleName(spokenName);
+  box->setText(text);
+  box->setCursorPosition(0);
+  return box;
+}
+
 // A catalogue line; a box is named for a screen reader by `spokenName`.
 QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QColor& face,
                           const QString& spokenName) {
@@ -89,11 +100,8 @@ QWidget* AddCatalogueLine(QWidget* window, const CatalogueLine& line, const QCol
     return platform::AddLabel(window, platform::ArrayName("Label4", line.index), at,
                               Utf8(line.text), look);
   }
-  QLineEdit* box = platform::AddTextBox(window, platform::ArrayName("Text2", line.index), at, look);
-  box->setAccessibleName(spokenName);
-  box->setText(Utf8(line.text));
-  box->setCursorPosition(0);
-  return box;
+  return AddFilledTextBox(window, platform::ArrayName("Text2", line.index), at, look, spokenName,
+                          Utf8(line.text));
 }
 
 }  // namespace
@@ -115,11 +123,9 @@ platform::WindowWidget* GuideWindow::Build() {
                          QStringLiteral("くわしくは ホームページを ごらんください"), webNote);
 
   const Look webAddress{.font = Gothic(12), .text = platform::kRed};
-  c.webAddressBox = platform::AddTextBox(window, QStringLiteral("Text4"),
-                                         Twips{5160, 480, 3735, 375}, webAddress);
-  c.webAddressBox->setAccessibleName(QStringLiteral("ホームページのアドレス"));
-  c.webAddressBox->setText(QStringLiteral("https://www.korvi.example/"));
-  c.webAddressBox->setCursorPosition(0);
+  c.webAddressBox = AddFilledTextBox(window, QStringLiteral("Text4"), Twips{5160, 480, 3735, 375},
+                                     webAddress, QStringLiteral("ホームページのアドレス"),
+                                     QStringLiteral("https://www.korvi.example/"));
 
   const Look products{.font = Gothic(11.25), .face = kPaleCyan, .text = platform::kBlack};
   c.productsLabel = platform::AddLabel(
@@ -148,14 +154,11 @@ platform::WindowWidget* GuideWindow::Build() {
   for (int row = 0; row < kCatalogueRows; ++row) {
     const CatalogueRow& r = Catalogue()[static_cast<size_t>(row)];
     const Look nameLook{.font = Gothic(r.name.points), .face = r.face};
-    QLineEdit* box =
-        platform::AddTextBox(window, platform::ArrayName("Text1", row),
-                             Twips{120, r.name.top, r.name.width, r.name.height}, nameLook);
-    box->setAccessibleName(QStringLiteral("商品%1の名前").arg(row + 1));
-    box->setText(Utf8(r.name.text));
-    box->setCursorPosition(0);
-    controls_.productNameBoxes[static_cast<size_t>(row)] = box;
     const QString product = Utf8(r.name.text);
+    controls_.productNameBoxes[static_cast<size_t>(row)] =
+        AddFilledTextBox(window, platform::ArrayName("Text1", row),
+                         Twips{120, r.name.top, r.name.width, r.name.height}, nameLook,
+                         QStringLiteral("商品%1の名前").arg(row + 1), product);
     controls_.descriptionLines[static_cast<size_t>(row)] =
         AddCatalogueLine(window, r.description, r.face, product + QStringLiteral("の説明"));
     controls_.priceLines[static_cast<size_t>(row)] =

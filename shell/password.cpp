@@ -60,11 +60,15 @@ ExpectedPassword Unusable(const TerminalText& problem) {
   return {ExpectedPassword::State::Unusable, {}, problem};
 }
 
+// A failure on a path: each text names the path as %1 and the system's error as %2.
+TerminalText PathFailure(const QString& japanese, const QString& english, const QByteArray& path,
+                         int error) {
+  return {japanese.arg(Shown(path), ErrorText(error)), english.arg(Shown(path), ErrorText(error))};
+}
+
 TerminalText CannotReach(const QByteArray& path, int error) {
-  return {QStringLiteral("設定ファイル %1 にアクセスできません（%2）")
-              .arg(Shown(path), ErrorText(error)),
-          QStringLiteral("the settings file %1 cannot be reached (%2)")
-              .arg(Shown(path), ErrorText(error))};
+  return PathFailure(QStringLiteral("設定ファイル %1 にアクセスできません（%2）"),
+                     QStringLiteral("the settings file %1 cannot be reached (%2)"), path, error);
 }
 
 // The folder above a path, as bytes.
@@ -156,10 +160,9 @@ FileBytes ReadSettingsFile(const QByteArray& path) {
   const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    return broken(
-        {QStringLiteral("設定ファイル %1 を読めません（%2）").arg(Shown(path), ErrorText(error)),
-         QStringLiteral("the settings file %1 cannot be read (%2)")
-             .arg(Shown(path), ErrorText(error))});
+    return broken(PathFailure(QStringLiteral("設定ファイル %1 を読めません（%2）"),
+                              QStringLiteral("the settings file %1 cannot be read (%2)"), path,
+                              error));
   }
   struct stat opened {};
   QByteArray bytes;
@@ -258,10 +261,9 @@ bool MayReplaceSettingsFile(const QByteArray& path, TerminalText* problem) {
   }
   if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) {
     const int error = errno;
-    return Fail(problem, {QStringLiteral("設定ファイル %1 に書き込めません（%2）")
-                              .arg(Shown(path), ErrorText(error)),
-                          QStringLiteral("the settings file %1 cannot be written (%2)")
-                              .arg(Shown(path), ErrorText(error))});
+    return Fail(problem, PathFailure(QStringLiteral("設定ファイル %1 に書き込めません（%2）"),
+                                     QStringLiteral("the settings file %1 cannot be written (%2)"),
+                                     path, error));
   }
   return true;
 }
@@ -300,19 +302,18 @@ bool WriteSettingsFile(const QByteArray& path, const std::string& hash, Terminal
   const QByteArray folder = FolderOf(path);
   int error = 0;
   if (!MakeFolders(folder, &error)) {
-    return Fail(problem, {QStringLiteral("設定フォルダー %1 を作れません（%2）")
-                              .arg(Shown(folder), ErrorText(error)),
-                          QStringLiteral("the settings folder %1 cannot be made (%2)")
-                              .arg(Shown(folder), ErrorText(error))});
+    return Fail(problem, PathFailure(QStringLiteral("設定フォルダー %1 を作れません（%2）"),
+                                     QStringLiteral("the settings folder %1 cannot be made (%2)"),
+                                     folder, error));
   }
   QByteArray fresh = folder + "/.perno-XXXXXX.conf";
   const int fd = ::mkostemps(fresh.data(), 5, O_CLOEXEC);  // mode 0600
   if (fd < 0) {
     error = errno;
-    return Fail(problem, {QStringLiteral("設定フォルダー %1 にファイルを書き込めません（%2）")
-                              .arg(Shown(folder), ErrorText(error)),
-                          QStringLiteral("no file can be written in the settings folder %1 (%2)")
-                              .arg(Shown(folder), ErrorText(error))});
+    return Fail(problem,
+                PathFailure(QStringLiteral("設定フォルダー %1 にファイルを書き込めません（%2）"),
+                            QStringLiteral("no file can be written in the settings folder %1 (%2)"),
+                            folder, error));
   }
   const QByteArray settings = QByteArray("[General]\n") + kExpectedPasswordKey + "=\"" +
                               QByteArray::fromStdString(hash) + "\"\n";
@@ -327,10 +328,9 @@ bool WriteSettingsFile(const QByteArray& path, const std::string& hash, Terminal
     error = errno;
   }
   ::unlink(fresh.constData());
-  return Fail(problem, {QStringLiteral("設定ファイル %1 を置き換えられません（%2）")
-                            .arg(Shown(path), ErrorText(error)),
-                        QStringLiteral("the settings file %1 cannot be replaced (%2)")
-                            .arg(Shown(path), ErrorText(error))});
+  return Fail(problem, PathFailure(QStringLiteral("設定ファイル %1 を置き換えられません（%2）"),
+                                   QStringLiteral("the settings file %1 cannot be replaced (%2)"),
+                                   path, error));
 }
 
 }  // namespace
@@ -391,8 +391,6 @@ QByteArray SettingsFileLocation() {
          QFile::encodeName(QCoreApplication::applicationName()) + ".conf";
 }
 
-QString SettingsFilePath() { return Shown(SettingsFileLocation()); }
-
 ExpectedPassword ReadExpectedPassword() {
   const QByteArray path = SettingsFileLocation();
   const FileBytes file = ReadSettingsFile(path);
@@ -450,12 +448,13 @@ bool PasswordAccepted(const QString& typed) {
   return false;
 }
 
+TerminalText PasswordTooLong() {
+  return {QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
+          QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
+}
+
 TerminalText PasswordProblem(const QString& password) {
-  if (password.toUcs4().size() > kPasswordCharacterLimit) {
-    return {
-        QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
-        QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
-  }
+  if (password.toUcs4().size() > kPasswordCharacterLimit) return PasswordTooLong();
   if (!password.isValidUtf16()) {
     return {QStringLiteral("パスワードが正しい文字列ではありません"),
             QStringLiteral("the password is not valid text")};
@@ -511,20 +510,18 @@ bool ClearExpectedPassword(TerminalText* problem) {
   // A settings folder that leads nowhere hides no file: the link goes.
   if (IsLinkToNothing(folder) && ::unlink(folder.constData()) != 0) {
     const int error = errno;
-    return Fail(problem,
-                {QStringLiteral("設定フォルダー %1 のリンクを消せません（%2）")
-                     .arg(Shown(folder), ErrorText(error)),
-                 QStringLiteral("the link of the settings folder %1 cannot be removed (%2)")
-                     .arg(Shown(folder), ErrorText(error))});
+    return Fail(
+        problem,
+        PathFailure(QStringLiteral("設定フォルダー %1 のリンクを消せません（%2）"),
+                    QStringLiteral("the link of the settings folder %1 cannot be removed (%2)"),
+                    folder, error));
   }
   if (!MayReplaceSettingsFile(path, problem)) return false;
   if (::unlink(path.constData()) != 0 && errno != ENOENT) {
     const int error = errno;
-    return Fail(
-        problem,
-        {QStringLiteral("設定ファイル %1 を消せません（%2）").arg(Shown(path), ErrorText(error)),
-         QStringLiteral("the settings file %1 cannot be removed (%2)")
-             .arg(Shown(path), ErrorText(error))});
+    return Fail(problem, PathFailure(QStringLiteral("設定ファイル %1 を消せません（%2）"),
+                                     QStringLiteral("the settings file %1 cannot be removed (%2)"),
+                                     path, error));
   }
   const ExpectedPassword stored = ReadExpectedPassword();
   if (stored.state != ExpectedPassword::State::Empty) {

@@ -43,12 +43,10 @@ bool IsOwnHash(const std::string& hash);
 // Whether the password matches the hash string, which must be one of ours.
 bool VerifyPassword(const QString& password, const std::string& hash);
 
-// The file the setting lives in: the program's own settings file (QSettings' native format,
-// the user's scope), named by the application's organisation and name. No other settings
-// file is read. SettingsFileLocation is its path as the file system's bytes, SettingsFilePath
-// the same as text, for messages.
+// The path of the file the setting lives in, as the file system's bytes: the program's own
+// settings file (QSettings' native format, the user's scope), named by the application's
+// organisation and name. No other settings file is read.
 QByteArray SettingsFileLocation();
-QString SettingsFilePath();
 
 // What the settings say the expected password is.
 struct ExpectedPassword {
@@ -66,6 +64,9 @@ ExpectedPassword ReadExpectedPassword();
 // Whether a password typed in the login dialog is the expected one. When the settings let no
 // password in, says why on standard error.
 bool PasswordAccepted(const QString& typed);
+
+// Why a password longer than kPasswordCharacterLimit cannot be set.
+platform::TerminalText PasswordTooLong();
 
 // Why a password cannot be set (too long, a NUL or another control character, which the
 // login box cannot take); empty when it can be.

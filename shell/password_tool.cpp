@@ -107,11 +107,6 @@ TerminalText TwoPasswordsDiffer() {
   return {QStringLiteral("2回の入力がちがいます"), QStringLiteral("the two passwords differ")};
 }
 
-TerminalText TooLong() {
-  return {QStringLiteral("パスワードが %1 文字より長いです").arg(kPasswordCharacterLimit),
-          QStringLiteral("the password is longer than %1 characters").arg(kPasswordCharacterLimit)};
-}
-
 }  // namespace
 
 int SetPasswordCommand(std::FILE* in, std::FILE* messages) {
@@ -126,7 +121,7 @@ int SetPasswordCommand(std::FILE* in, std::FILE* messages) {
 
   const Entry entry = ReadSecretLine(in, messages, "新しいパスワード (new password): ", first);
   if (entry == Entry::End) return refuse(NoPasswordRead());
-  if (entry == Entry::TooLong) return refuse(TooLong());
+  if (entry == Entry::TooLong) return refuse(PasswordTooLong());
   if (const TerminalText why = ReadEntry(first, &password); !why.isEmpty()) return refuse(why);
 
   const Entry again = ReadSecretLine(in, messages, "もう一度 (again): ", second);

@@ -148,10 +148,7 @@ constexpr Twips kVersionPlace{5970, 2700, 885, 285};
 SplashWindow::SplashWindow(std::function<void()> showLogin) : showLogin_(std::move(showLogin)) {}
 
 QString SplashWindow::VersionText() {
-  return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
-      .arg(platform::kVersionMajor)
-      .arg(platform::kVersionMinor)
-      .arg(platform::kVersionRevision);
+  return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1").arg(QString::fromUtf8(platform::kVersion));
 }
 
 platform::WindowWidget* SplashWindow::Build() {

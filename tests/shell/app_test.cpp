@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "tests/shell/terminal_lines.h"
+
 namespace {
 
 struct Outcome {
@@ -108,13 +110,9 @@ TEST_F(ProgramBinary, PasswordOptionsThatCannotStoreSayItAndFail) {
 }
 
 // Whether every line the program wrote is a message in Japanese with the English after it.
-bool JapaneseThenEnglish(const QByteArray& out) {
+bool EveryLineJapaneseThenEnglish(const QByteArray& out) {
   for (const QString& line : QString::fromUtf8(out).trimmed().split(QLatin1Char('\n'))) {
-    const qsizetype english = line.indexOf(QStringLiteral(" ("));
-    if (!line.startsWith(QStringLiteral("perno: ")) || english < 0 || !line.endsWith(')')) {
-      return false;
-    }
-    if (line.left(english).toUtf8().size() == english) return false;  // no Japanese before it
+    if (!shell_test::JapaneseThenEnglish(line)) return false;
   }
   return true;
 }
@@ -160,7 +158,7 @@ TEST_F(ProgramBinary, CommandLineOptions) {
       EXPECT_FALSE(run.out.contains(c.neverSays)) << run.out.toStdString();
     }
     if (!c.succeeds && !c.variables.contains(QStringLiteral("DISPLAY=:32000"))) {
-      EXPECT_TRUE(JapaneseThenEnglish(run.out)) << run.out.toStdString();
+      EXPECT_TRUE(EveryLineJapaneseThenEnglish(run.out)) << run.out.toStdString();
     }
     EXPECT_TRUE(Settings().isEmpty()) << "nothing written";
   }

@@ -6,6 +6,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QSettings>
 #include <cstring>
 #include <functional>
@@ -13,10 +14,10 @@
 
 #include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/standard_error.h"
 
 namespace {
 
-using shell_test::CapturedStandardError;
 using shell_test::ChangeMode;
 using shell_test::LinkToNothing;
 using shell_test::ModeOf;
@@ -25,6 +26,7 @@ using shell_test::SettingsFolder;
 using shell_test::TemporarySettings;
 using shell_test::WithoutRoot;
 using shell_test::WriteSettingsFile;
+using test_support::CapturedStandardError;
 
 QString StoredValue() { return QSettings().value(QStringLiteral("ExpectedPassword")).toString(); }
 
@@ -259,7 +261,7 @@ TEST(ExpectedPassword, OnlyAPathWhereNothingIsMeansTheEmptyPasswordAndAllElseFai
 
 TEST(ExpectedPassword, LivesInTheFileTheProgramsSettingsName) {
   TemporarySettings settings;
-  EXPECT_EQ(shell::SettingsFilePath(), QSettings().fileName());
+  EXPECT_EQ(QFile::decodeName(shell::SettingsFileLocation()), QSettings().fileName());
 }
 
 TEST(ExpectedPassword, StoredFileIsForItsOwnerOnly) {

@@ -15,6 +15,7 @@
 #include "shell/password.h"
 #include "tests/shell/settings_files.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/terminal_lines.h"
 
 namespace {
 
@@ -30,24 +31,6 @@ struct Outcome {
   std::string messages;
 };
 
-// Whether the last line of the messages is a message of the program, in Japanese with the
-// English after it: "perno: 日本語 (English)".
-bool JapaneseThenEnglish(const std::string& messages) {
-  const QStringList lines = QString::fromStdString(messages).trimmed().split(QLatin1Char('\n'));
-  const QString last = lines.back();
-  const qsizetype english = last.indexOf(QStringLiteral(" ("));
-  if (!last.startsWith(QStringLiteral("perno: ")) || english < 0 || !last.endsWith(')')) {
-    return false;
-  }
-  for (const QChar c : last.left(english)) {
-    if (c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana ||
-        c.script() == QChar::Script_Han) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Runs one of the options with the given input; its prompts and messages are kept.
 Outcome Command(bool set, const std::string& input = {}) {
   std::FILE* in = std::tmpfile();
@@ -62,7 +45,9 @@ Outcome Command(bool set, const std::string& input = {}) {
   std::fclose(in);
   Outcome run{status, std::string(text, size)};
   std::free(text);
-  EXPECT_TRUE(JapaneseThenEnglish(run.messages)) << run.messages;
+  // The last line is the program's own message; the prompts stand before it.
+  const QStringList lines = QString::fromStdString(run.messages).trimmed().split(QLatin1Char('\n'));
+  EXPECT_TRUE(shell_test::JapaneseThenEnglish(lines.back())) << run.messages;
   return run;
 }
 Outcome SetPassword(const std::string& input) { return Command(true, input); }

@@ -3,110 +3,26 @@
 // refused rather than queued behind the first, and when the server goes away the job ends and
 // says so on standard error. The server is a local socket that CUPS_SERVER points the CUPS
 // client at; no CUPS server need run.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include "platform/seams.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/silent_print_server.h"
+#include "tests/support/standard_error.h"
 
 namespace {
 
-// Listens on a port of 127.0.0.1, accepts when asked and never writes a byte.
-class SilentPrintServer {
- public:
-  SilentPrintServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    sockaddr* a = reinterpret_cast<sockaddr*>(&address);
-    if (listener_ < 0 || bind(listener_, a, length) != 0 || listen(listener_, 16) != 0 ||
-        getsockname(listener_, a, &length) != 0) {
-      ADD_FAILURE() << "no local socket to listen on";
-      return;
-    }
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentPrintServer() { GoAway(); }
-
-  QByteArray Address() const { return "127.0.0.1:" + QByteArray::number(port_); }
-
-  // The next client, once it has sent its request (its first line): it now waits for an
-  // answer. False when none came before a generous deadline (a fault, not a timing).
-  bool AcceptWaitingClient() {
-    pollfd p{listener_, POLLIN, 0};
-    if (poll(&p, 1, 60 * 1000) != 1) return false;
-    const int client = accept(listener_, nullptr, nullptr);
-    if (client < 0) return false;
-    clients_.push_back(client);
-    QByteArray request;
-    char buffer[4096];
-    while (!request.contains("\r\n")) {
-      pollfd c{client, POLLIN, 0};
-      if (poll(&c, 1, 60 * 1000) != 1) return false;
-      const ssize_t n = read(client, buffer, sizeof buffer);
-      if (n <= 0) return false;
-      request.append(buffer, static_cast<qsizetype>(n));
-    }
-    return true;
-  }
-
-  // Closes every connection and the port: the client's next try is refused.
-  void GoAway() {
-    for (int client : clients_) close(client);
-    clients_.clear();
-    if (listener_ >= 0) close(listener_);
-    listener_ = -1;
-  }
-
- private:
-  int listener_ = -1;
-  quint16 port_ = 0;
-  std::vector<int> clients_;
-};
-
-// Standard error of this process goes to a file while it lives.
-class CapturedStandardError {
- public:
-  CapturedStandardError() {
-    file_.open();
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    dup2(file_.handle(), STDERR_FILENO);
-  }
-  ~CapturedStandardError() { Restore(); }
-  QString Text() {
-    std::fflush(stderr);
-    file_.seek(0);
-    return QString::fromLocal8Bit(file_.readAll());
-  }
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
- private:
-  QTemporaryFile file_;
-  int saved_ = -1;
-};
+using test_support::SilentPrintServer;
 
 class PrintServerTest : public shell_test::ProgramTest {
  protected:
   PrintServerTest() {
+    EXPECT_TRUE(server.Listening()) << "no local socket to listen on";
     qputenv("CUPS_SERVER", server.Address());
     program.ShowMenu();
   }
@@ -120,7 +36,7 @@ class PrintServerTest : public shell_test::ProgramTest {
 
 TEST_F(PrintServerTest, PressReturnsAtOnceAndASecondPressIsNotQueued) {
   ASSERT_TRUE(program.Menu().IsVisible());
-  CapturedStandardError stderrText;
+  test_support::CapturedStandardError stderrText;
 
   QTest::mouseClick(program.Menu().PrintButton(), Qt::LeftButton);
   EXPECT_EQ(platform::PrintJobsPending(), 1) << "the press returned before the job ended";
@@ -149,6 +65,7 @@ TEST_F(PrintServerTest, PressReturnsAtOnceAndASecondPressIsNotQueued) {
 // and neither crashes nor leaks (the sanitized build checks the end).
 TEST(PrintPendingAtExit, TheProgramEndsWithoutWaitingForTheServer) {
   SilentPrintServer server;
+  EXPECT_TRUE(server.Listening()) << "no local socket to listen on";
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(server.Address()));

@@ -12,14 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <cstdio>
 
 #include "shell/password.h"
 
 namespace shell_test {
 
 // The program's settings file and the temporary folder that holds all the test's settings.
-inline QString SettingsFile() { return shell::SettingsFilePath(); }
+inline QString SettingsFile() { return QFile::decodeName(shell::SettingsFileLocation()); }
 inline QString SettingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
 inline QString TestFolder() { return QFileInfo(SettingsFolder()).absolutePath(); }
 
@@ -35,44 +34,6 @@ inline void LinkToNothing(const QString& path) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
   ASSERT_TRUE(QFile::link(TestFolder() + QStringLiteral("/nothing-here"), path));
 }
-
-// What is written on standard error while it lives, down to the file descriptor.
-class CapturedStandardError {
- public:
-  CapturedStandardError() : file_(std::tmpfile()), saved_(::dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    ::dup2(::fileno(file_), STDERR_FILENO);
-  }
-  ~CapturedStandardError() {
-    Restore();
-    std::fclose(file_);
-  }
-  CapturedStandardError(const CapturedStandardError&) = delete;
-  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
-
-  // Ends the capture and gives what was written.
-  QString Text() {
-    Restore();
-    QByteArray bytes;
-    std::rewind(file_);
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) {
-      bytes.append(buffer, static_cast<qsizetype>(got));
-    }
-    return QString::fromUtf8(bytes);
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-    saved_ = -1;
-  }
-  std::FILE* file_;
-  int saved_;
-};
 
 inline void ChangeMode(const QString& path, mode_t mode) {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
