@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
